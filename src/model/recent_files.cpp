@@ -1,0 +1,86 @@
+// The recent-files list: keeping it in order and its file in the configuration folder.
+#include "model/recent_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "base/text_file.h"
+#include "model/dialogs.h"
+#include "model/input_file.h"
+#include "report/text.h"
+
+namespace kv40::model {
+namespace {
+
+std::string UpperAscii(std::string s) {
+  for (char& ch : s) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return s;
+}
+
+std::filesystem::path RecentFilesPath(const Program& p) {
+  return report::AddBackslash(p.configDir) + kRecentFilesName;
+}
+
+}  // namespace
+
+void AddRecentFile(Program& p, const std::string& name) {
+  if (name.empty()) return;
+  const std::string path = InputFilePath(p, name);
+  const std::string key = UpperAscii(path);
+  auto& list = p.recentFiles;
+  const auto same = std::find_if(list.begin(), list.end(),
+                                 [&](const std::string& e) { return UpperAscii(e) == key; });
+  if (same != list.end()) RemoveRecentFile(p, static_cast<int>(same - list.begin()) + 1);
+  std::move_backward(list.begin(), list.end() - 1, list.end());
+  list.front() = path;
+}
+
+void RemoveRecentFile(Program& p, int i) {
+  auto& list = p.recentFiles;
+  if (i < 1 || i > static_cast<int>(list.size())) return;
+  std::move(list.begin() + i, list.end(), list.begin() + i - 1);
+  list.back().clear();
+}
+
+void LoadRecentFiles(Program& p) {
+  p.recentFiles = {};
+  const base::ReadResult read = base::ReadTextFile(RecentFilesPath(p));
+  if (!read.text) return;
+  const auto& lines = read.text->lines;
+  for (std::size_t i = 0; i < p.recentFiles.size() && i + 1 < lines.size(); ++i)
+    p.recentFiles[i] = lines[i + 1];
+}
+
+void SaveRecentFiles(Program& p) {
+  const std::filesystem::path path = RecentFilesPath(p);
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  base::SafeTextWriter w(path);
+  w.WriteLine(kRecentFilesHead + p.dataDir);
+  for (const std::string& entry : p.recentFiles)
+    w.WriteLine(entry);
+  if (!w.Commit()) {
+    ShowError(p, RecentFilesWriteMessage(w.error()));
+    p.cancel = true;
+  }
+}
+
+std::string RecentFilesWriteMessage(int errnoValue) {
+  switch (errnoValue) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "Schreibschutz entfernen !";
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+      return "Programmdiskette einlegen !";
+    default:
+      return "I/O-Error " + std::to_string(base::DosErrorCode(errnoValue));
+  }
+}
+
+}  // namespace kv40::model
