@@ -1,0 +1,28 @@
+// A shell without the documentation dialogs, the file table's windows or item states: every
+// such dialog counts as cancelled.
+#include "app/shell.h"
+
+namespace kv40::app {
+
+void Shell::SetItemEnabled(const std::string&, bool) {}
+
+std::optional<docu::ChangeEntryForm> Shell::EditChangeEntryForm(const docu::ChangeEntryForm&) {
+  return std::nullopt;
+}
+std::optional<docu::DrawingInfoForm> Shell::EditDrawingInfoForm(const docu::DrawingInfoForm&) {
+  return std::nullopt;
+}
+std::optional<docu::DocumentsForm> Shell::EditDocumentsForm(const docu::DocumentsForm&) {
+  return std::nullopt;
+}
+
+void Shell::BeginScan(int) {}
+bool Shell::ScanStep(int, const std::string&) {
+  return true;
+}
+void Shell::EndScan() {}
+std::optional<std::size_t> Shell::ShowPreview(report::PreviewGrid&, const std::string&) {
+  return std::nullopt;
+}
+
+}  // namespace kv40::app
