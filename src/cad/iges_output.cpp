@@ -1,13 +1,14 @@
-// The IGES device's maker: the IGES writer is not part of this program yet, so device 2
-// refuses with a clear message.
+// The IGES device's maker: the IGES writer, reporting into the drawing's messages.
 #include "cad/iges_output.h"
+
+#include "cad/iges_writer.h"
 
 namespace kv40::cad {
 
-std::unique_ptr<CadOutput> MakeIgesOutput(const model::Session&, const std::string&,
+std::unique_ptr<CadOutput> MakeIgesOutput(const model::Session& p, const std::string& file,
                                           DrawingMessages& messages) {
-  messages.Add("IGES-Ausgabe nicht verfügbar");
-  return nullptr;
+  return std::make_unique<IgesWriter>(p.config, p.Now(), file,
+                                      [&messages](const std::string& text) { messages.Add(text); });
 }
 
 }  // namespace kv40::cad
