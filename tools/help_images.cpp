@@ -2,6 +2,7 @@
 #include "help_images.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "plot_writer.h"
 
@@ -9,7 +10,7 @@ namespace kv40::tools {
 namespace {
 
 using Points = std::vector<PlotWriter::Point>;
-constexpr double kDeg = 3.14159265358979323846 / 180;
+constexpr double kDeg = std::numbers::pi / 180;
 
 PlotWriter::Point Polar(double cx, double cy, double r, double deg) {
   return {cx + r * std::cos(deg * kDeg), cy + r * std::sin(deg * kDeg)};

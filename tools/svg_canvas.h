@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "base/text.h"
@@ -22,7 +23,7 @@ class SvgCanvas final : public help::HpglCanvas {
              "\" fill=\"none\" stroke=\"" + Colour(pen) + "\"/>\n";
   }
   void Arc(Extended xc, Extended yc, Extended a1, Extended a2, Extended r, int pen) override {
-    const double rad = 3.14159265358979323846 / 180;
+    const double rad = std::numbers::pi / 180;
     if (a2 - a1 >= 359.999) {
       Circle(xc, yc, r, pen);
       return;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numbers>
 
 #include "base/check.h"
 
@@ -10,6 +11,9 @@ namespace kv40 {
 
 using Extended = long double;  // 80-bit extended on x86-64
 using Word = std::uint16_t;
+
+// The one π of the program, in its number type.
+inline constexpr Extended kPi = std::numbers::pi_v<Extended>;
 
 template <class T, int N>
 struct Array1 {

@@ -9,7 +9,6 @@ namespace kv40::cad {
 
 namespace {
 
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 constexpr int kTeeth = 16;
 constexpr Extended kCx = 18.5L, kCy = 21.5L;  // centre of the connection
 constexpr int kBlue = 9, kMagenta = 13;

@@ -10,7 +10,7 @@ namespace kv40::cad {
 
 namespace {
 
-constexpr Extended kDegToRad = 3.141592653589793238462643383279502884L / 180.0L;
+constexpr Extended kDegToRad = kPi / 180.0L;
 // Device coordinates stay well inside what the painter can rasterise.
 constexpr Extended kMaxPixel = 16777216.0L;
 

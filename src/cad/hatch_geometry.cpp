@@ -7,8 +7,6 @@
 namespace kv40::cad {
 namespace {
 
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
-
 bool Finite(std::span<const Point> points) {
   return std::all_of(points.begin(), points.end(),
                      [](const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); });

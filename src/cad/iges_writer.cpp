@@ -19,7 +19,7 @@ constexpr int kGlobalWidth = 72;  // G lines: parameter text only
 constexpr const char* kStatus = "00000000";
 constexpr const char* kDependent = "00010000";
 constexpr int kMembersPerGroup = 12;
-constexpr Extended kDeg = 3.14159265358979323846264338327950288L / 180;
+constexpr Extended kDeg = kPi / 180;
 
 std::string Hollerith(const std::string& ascii) {
   return std::to_string(ascii.size()) + "H" + ascii;

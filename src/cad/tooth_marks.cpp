@@ -11,7 +11,7 @@
 namespace kv40::cad {
 namespace {
 
-constexpr Extended kDeg = 180 / calc::kPi;
+constexpr Extended kDeg = 180 / kPi;
 
 // The half opening (degrees) of the arc at radius R whose right end stays inside x <= xmax
 // and y >= ymin (the frame with the tooth axis pointing up); nullopt when no end inside can

@@ -12,7 +12,7 @@
 namespace kv40::cad {
 namespace {
 
-constexpr Extended kDeg = 180 / calc::kPi;
+constexpr Extended kDeg = 180 / kPi;
 
 struct Pair {
   calc::ToothGear shaft, hub;
@@ -106,7 +106,7 @@ void DrawMeshing(GraphicSession& p, const CadTarget& target) {
   const Extended span = std::min<Extended>(2.2L * 360 / g->shaft.teeth(), 180) / kDeg;
   const Extended outer = std::fabs(g->hub.dfe) / 2 + std::fabs(a) + 0.5L * m;
   const Extended inner = g->shaft.dfe / 2;
-  const Extended half = span >= calc::kPi / 2 ? outer : outer * std::sin(span);
+  const Extended half = span >= kPi / 2 ? outer : outer * std::sin(span);
   const Extended ymin = std::min(inner * std::cos(span), outer * std::cos(span)) - 0.5L * m;
   const Extended ymax = outer + std::max<Extended>(a, 0);
   // the data below the teeth in three columns: general, shaft, hub

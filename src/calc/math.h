@@ -11,8 +11,6 @@
 
 namespace kv40::calc {
 
-inline constexpr Extended kPi = 3.14159265358979323846264338327950288L;
-
 // ---- trigonometry and involute ----
 // sin x / cos x; cos x = 0 records "Error: function tan in Unit math" and gives 1e30.
 Extended Tan(model::MessageLog& log, Extended x);

@@ -209,7 +209,7 @@ class Interpreter {
       }
       if (bytes.size() < kMaxLabelChars) bytes.push_back(static_cast<char>(*c));
     }
-    const Extended angle = std::atan2(s_.labelRise, s_.labelRun) * 180 / kPiDeg;
+    const Extended angle = std::atan2(s_.labelRise, s_.labelRun) * 180 / kPi;
     if (s_.penKnown && !bytes.empty()) {
       canvas_.Label(s_.penX, s_.penY, base::Cp437ToUtf8(bytes), angle, 10 * s_.labelHeight,
                     10 * s_.labelWidth, s_.penNumber);
@@ -251,8 +251,8 @@ class Interpreter {
     const Extended dx = s_.penX - cx;
     const Extended dy = s_.penY - cy;
     const Extended r = std::hypot(dx, dy);
-    const Extended a1 = std::atan2(dy, dx) * 180 / kPiDeg;
-    const Extended rad = sweep * kPiDeg / 180;
+    const Extended a1 = std::atan2(dy, dx) * 180 / kPi;
+    const Extended rad = sweep * kPi / 180;
     const Extended ex = cx + dx * std::cos(rad) - dy * std::sin(rad);
     const Extended ey = cy + dx * std::sin(rad) + dy * std::cos(rad);
     if (s_.penDown && r > 0 && sweep != 0) {
@@ -344,8 +344,6 @@ class Interpreter {
     }
     return false;
   }
-
-  static constexpr Extended kPiDeg = 3.141592653589793238462643383279502884L;
 
   Reader r_;
   HpglState& s_;

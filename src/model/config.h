@@ -23,7 +23,6 @@ inline constexpr const char* kDefaultProgram = "xdg-open";
 // shipped kv40-plot turns it into a PDF with LibreCAD and shows it.
 inline constexpr const char* kDefaultPlotCommand = "kv40-plot gravolt.dxf";
 
-inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 inline constexpr Extended kDegToRad = kPi / 180.0L;
 
 // Position and size of the report text window, in pixels.

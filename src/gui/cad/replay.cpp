@@ -1,6 +1,8 @@
 // Replay of the display list onto a QPainter.
 #include "gui/cad/replay.h"
 
+#include <numbers>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLine>
@@ -19,7 +21,7 @@ namespace kv40::cad {
 
 namespace {
 
-constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 
 QColor ToQColor(Rgb c) {
   return QColor(c.r, c.g, c.b);

@@ -1,6 +1,8 @@
 // Text records of the replay.
 #include "gui/cad/replay_text.h"
 
+#include <numbers>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,7 +13,7 @@ namespace kv40::cad {
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // A font whose character cell (ascent plus descent) is cellHeight pixels and whose average
 // character is charWidth pixels wide (0: the typeface's own proportions).
