@@ -12,6 +12,7 @@
 
 #include "cad/block.h"
 #include "cad/cad_output.h"
+#include "cad/hatch_geometry.h"
 
 namespace kv40::cad {
 
@@ -25,6 +26,13 @@ struct DrawingMessages {
   void Add(const std::string& text);
   bool empty() const { return texts.empty(); }
   void Clear() { texts.clear(); }
+};
+
+// The polygon being hatched and the hatch mode: 0 outline and lines on the layer in force,
+// 1 outline on layer 5 and lines on layer 3, 2 lines only, on layer 3.
+struct HatchState {
+  std::vector<Point> points;
+  int mode = 1;
 };
 
 // The plot-program dialog: gets the selected command line to edit; false when cancelled.
@@ -66,6 +74,7 @@ struct DrawingState {
 
   std::unique_ptr<CadOutput> output;  // the open device
   DrawingMessages messages;
+  HatchState hatch;  // the polygon being collected
 };
 
 }  // namespace kv40::cad

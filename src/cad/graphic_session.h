@@ -4,7 +4,6 @@
 
 #include "cad/drawing_state.h"
 #include "cad/graphic_state.h"
-#include "cad/hatch.h"
 #include "model/session.h"
 
 namespace kv40::cad {
@@ -12,7 +11,6 @@ namespace kv40::cad {
 struct GraphicSession : virtual model::Session {
   GraphicState graphic;
   DrawingState drawing;
-  HatchState hatch;  // the hatch polygon being collected
 
   // one per program: never copied (a copy would share nothing but look complete)
   GraphicSession() = default;

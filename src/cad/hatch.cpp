@@ -13,24 +13,24 @@ void DrawingFault(GraphicSession& p, const std::string& text) {
 }
 
 void HatchReset(GraphicSession& p) {
-  p.hatch.points.clear();
+  p.drawing.hatch.points.clear();
 }
 
 void HatchPoint(GraphicSession& p, Extended x, Extended y) {
-  if (p.hatch.points.size() >= kMaxHatchPoints) {
+  if (p.drawing.hatch.points.size() >= kMaxHatchPoints) {
     DrawingFault(p, kHatchPointFault);
     return;
   }
-  p.hatch.points.push_back({x, y});
+  p.drawing.hatch.points.push_back({x, y});
 }
 
 void HatchMode(GraphicSession& p, int mode) {
-  p.hatch.mode = mode;
+  p.drawing.hatch.mode = mode;
 }
 
 void Hatch(GraphicSession& p, int n, Extended angle, Extended distance) {
   if (p.cancel) return;
-  const std::vector<Point>& all = p.hatch.points;
+  const std::vector<Point>& all = p.drawing.hatch.points;
   if (n == 0) n = static_cast<int>(all.size());
   if (n > kMaxHatchPoints || n < 0 || n > static_cast<int>(all.size())) {
     DrawingFault(p, "Fatal  : " + base::IntToText(n) + " schraff !");
@@ -40,7 +40,7 @@ void Hatch(GraphicSession& p, int n, Extended angle, Extended distance) {
   if (poly.empty()) return;
   if (!(poly.back() == poly.front())) poly.push_back(poly.front());
 
-  const int mode = p.hatch.mode;
+  const int mode = p.drawing.hatch.mode;
   if (mode != 2) {
     if (mode == 1) CadLayer(p, 5);
     CadBeginPolyline(p);

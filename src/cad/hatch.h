@@ -12,13 +12,7 @@ namespace kv40::cad {
 
 struct GraphicSession;
 
-// The polygon being collected and the hatch mode: 0 outline and lines on the layer in force,
-// 1 outline on layer 5 and lines on layer 3, 2 lines only, on layer 3.
-struct HatchState {
-  std::vector<Point> points;
-  int mode = 1;
-};
-
+// The polygon and the mode are the drawing's (DrawingState::hatch).
 void HatchReset(GraphicSession& p);
 // The 51st and later points are refused ("Schraffurfehler").
 void HatchPoint(GraphicSession& p, Extended x, Extended y);

@@ -92,7 +92,7 @@ void DrawProductionEntry(GraphicSession& p, const CadTarget& target, ProductionE
   }
   CadBeginDrawing(p, target);
   if (p.cancel) return;
-  p.hatch = HatchState{};
+  p.drawing.hatch = HatchState{};
   // A step that failed while drawing has recorded why; the kernel then only abandons the
   // drawing, so the reason is shown here.
   const bool failed = !Draw(p, *layout);

@@ -56,7 +56,7 @@ void ShaftEndSymbol(GraphicSession& p) {
     HatchPoint(p, q.x, q.y);
   Hatch(p, 47, 45, 0);
   if (p.cancel) return;
-  if (p.hatch.mode == 1) CadLayer(p, 5);
+  if (p.drawing.hatch.mode == 1) CadLayer(p, 5);
   const auto c = ShaftEndCurve(diameter);
   CadMoveTo(p, c[0].x, c[0].y);
   for (int k = 1; k < kShaftEndPoints; ++k)
