@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 
 namespace kv40::app {
 
@@ -25,10 +25,10 @@ AnimationDialog::AnimationDialog(QWidget* parent) : QDialog(parent) {
   caption_->setObjectName("Label_caption");
   caption_->setWordWrap(true);
   caption_->setMinimumWidth(420);
-  next_ = model::gui::NamedButton(this, "Button_next", "+");
+  next_ = base::gui::NamedButton(this, "Button_next", "+");
   next_->setDefault(true);
   next_->setToolTip("nächster Schritt");
-  run_ = model::gui::NamedButton(this, "Button_run", "++");
+  run_ = base::gui::NamedButton(this, "Button_run", "++");
   run_->setToolTip("die restlichen Schritte laufen von selbst");
   connect(next_, &QPushButton::clicked, this, [this] { Next(); });
   connect(run_, &QPushButton::clicked, this, [this] { Run(); });

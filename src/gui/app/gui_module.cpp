@@ -15,8 +15,8 @@
 #include "app/startup.h"
 #include "gui/app/main_window.h"
 #include "gui/app/program_icon.h"
-#include "gui/model/qt_desktop.h"
-#include "gui/model/qt_ui.h"
+#include "gui/app/qt_desktop.h"
+#include "gui/app/qt_ui.h"
 #include "gui/report/text_window.h"
 
 namespace kv40::app {
@@ -79,8 +79,8 @@ extern "C" int kv40_gui_run(kv40::app::Program* program, int argc, char** argv) 
   QApplication::setWindowIcon(app::ProgramIcon());
   app::AddKoreanFallbackFont();
   app::Program& p = *program;
-  model::QtUi ui(p);
-  model::QtDesktop desktop(p);
+  app::QtUi ui(p);
+  app::QtDesktop desktop(p);
   model::Ui* previousUi = p.ui;
   model::Desktop* previousDesktop = p.desktop;
   p.ui = &ui;

@@ -21,13 +21,13 @@
 #include "gui/app/animation_dialog.h"
 #include "gui/app/program_icon.h"
 #include "gui/app/qt_translations.h"
+#include "gui/app/qt_ui.h"
 #include "gui/config/config_dialog.h"
 #include "gui/config/plot_program_dialog.h"
 #include "gui/config/print_dialog.h"
 #include "gui/docu/docu_dialogs.h"
 #include "gui/help/help_image_window.h"
 #include "gui/model/input_dialogs.h"
-#include "gui/model/qt_ui.h"
 #include "gui/report/preview_window.h"
 #include "gui/tables/table_browser.h"
 #include "help/show_help.h"
@@ -53,7 +53,7 @@ tables::gui::BrowserCaptions BrowserCaptions(const Program& p) {
 
 }  // namespace
 
-Thh::Thh(Program& p, model::QtUi& ui) : TFquengra(p), p_(p), ui_(ui) {
+Thh::Thh(Program& p, app::QtUi& ui) : TFquengra(p), p_(p), ui_(ui) {
   setObjectName("Thh");
   setWindowIcon(ProgramIcon());
   ui_.SetParent(this);

@@ -16,9 +16,6 @@ class QDialog;
 class QPrinter;
 class QMenu;
 
-namespace kv40::model {
-class QtUi;
-}
 namespace kv40::tables::gui {
 class Tdbf4;
 }
@@ -32,13 +29,14 @@ class TForm_hilfebild;
 namespace kv40::app {
 
 class AnimationDialog;
+class QtUi;
 
 class Thh final : public cad::TFquengra, public Shell {
   Q_OBJECT
 
  public:
   // Builds the menu and applies the German captions; the start-up has run before.
-  Thh(Program& p, model::QtUi& ui);
+  Thh(Program& p, QtUi& ui);
   ~Thh() override;
 
   // After start-up: the configured language, the title, the start view: the data tables of the
@@ -96,7 +94,7 @@ class Thh final : public cad::TFquengra, public Shell {
   AnimationDialog* StartAnimation();
 
   Program& p_;
-  model::QtUi& ui_;
+  QtUi& ui_;
   QHash<QString, QAction*> actions_;  // items and separators
   QHash<QString, QMenu*> menus_;
   // The one table browser, made with the window (its menus keep the captions of then).

@@ -9,7 +9,7 @@
 
 #include "base/text.h"
 #include "cad/graphic_colors.h"
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 
 namespace kv40::config::gui {
 namespace {
@@ -39,16 +39,16 @@ std::optional<int> ChooseColor(app::Program& p, QWidget* parent, int current) {
   list->setCurrentRow(current >= 1 && current <= 16 ? current - 1 : 0);
   layout->addWidget(list);
   auto* row = new QHBoxLayout;
-  QPushButton* ok = model::gui::NamedButton(&d, "Button_ok", "OK");
+  QPushButton* ok = base::gui::NamedButton(&d, "Button_ok", "OK");
   ok->setDefault(true);
-  QPushButton* cancel = model::gui::NamedButton(&d, "Button_cancel", "Abbrechen");
+  QPushButton* cancel = base::gui::NamedButton(&d, "Button_cancel", "Abbrechen");
   QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
   QObject::connect(list, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
   row->addWidget(ok);
   row->addWidget(cancel);
   layout->addLayout(row);
-  model::gui::PlaceDialog(&d, p);
+  base::gui::PlaceDialog(&d, p);
   if (d.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
   return list->currentRow() + 1;
 }

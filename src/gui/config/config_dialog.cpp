@@ -12,8 +12,8 @@
 
 #include "config/config_file.h"
 #include "config/folders.h"
+#include "gui/base/dialog_helpers.h"
 #include "gui/config/config_page.h"
-#include "gui/model/place_dialog.h"
 #include "help/show_help.h"
 #include "model/dialogs.h"
 
@@ -111,7 +111,7 @@ class Tconfig final : public QDialog {
   void AddButtons(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
     const auto add = [&](const char* name, const QString& caption, auto fn) {
-      QPushButton* b = model::gui::NamedButton(this, name, caption);
+      QPushButton* b = base::gui::NamedButton(this, name, caption);
       connect(b, &QPushButton::clicked, this, fn);
       row->addWidget(b);
       return b;
@@ -134,7 +134,7 @@ class Tconfig final : public QDialog {
 
 bool ShowConfigDialog(app::Program& p, QWidget* parent, const ScreenInfo& screen) {
   Tconfig d(p, parent, screen);
-  model::gui::PlaceDialog(&d, p);
+  base::gui::PlaceDialog(&d, p);
   if (d.exec() != QDialog::Accepted) {
     p.cancel = true;
     return false;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/format.h"
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 #include "help/show_help.h"
 
 namespace kv40::config::gui {
@@ -129,7 +129,7 @@ RadioGroup ConfigPage::AddRadios(const QString& caption, const char* name,
 
 QPushButton* ConfigPage::AddRowButton(const char* name, const QString& caption,
                                       std::function<void()> fn) {
-  QPushButton* b = model::gui::NamedButton(this, name, caption);
+  QPushButton* b = base::gui::NamedButton(this, name, caption);
   b->setMaximumWidth(b->fontMetrics().horizontalAdvance(caption) + 24);
   connect(b, &QPushButton::clicked, this, std::move(fn));
   int column = 2;
@@ -141,7 +141,7 @@ QPushButton* ConfigPage::AddRowButton(const char* name, const QString& caption,
 
 QPushButton* ConfigPage::AddButton(const char* name, const QString& caption,
                                    std::function<void()> fn) {
-  QPushButton* b = model::gui::NamedButton(this, name, caption);
+  QPushButton* b = base::gui::NamedButton(this, name, caption);
   connect(b, &QPushButton::clicked, this, std::move(fn));
   grid_->addWidget(b, row_++, 0);
   return b;

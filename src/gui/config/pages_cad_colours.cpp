@@ -13,9 +13,9 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "base/utf8.h"
+#include "gui/base/dialog_helpers.h"
 #include "gui/config/color_chooser.h"
 #include "gui/config/config_page.h"
-#include "gui/model/place_dialog.h"
 
 namespace kv40::config::gui {
 namespace {
@@ -115,7 +115,7 @@ ConfigPage* MakeCadPage(app::Program& p, const ScreenInfo& s, QWidget* parent) {
       row->setContentsMargins(0, 0, 0, 0);
       for (int i = kGridLayers; i >= 1; --i) {
         const std::string name = "Button_layer" + std::to_string(i);
-        QPushButton* b = model::gui::NamedButton(buttons, name.c_str(), QString("< %1").arg(i));
+        QPushButton* b = base::gui::NamedButton(buttons, name.c_str(), QString("< %1").arg(i));
         const int r = kGridLayers - i;
         connect(b, &QPushButton::clicked, this, [grid, r] {
           SetCell(grid, r, 0, kLayerDefaults[r].name);
@@ -124,7 +124,7 @@ ConfigPage* MakeCadPage(app::Program& p, const ScreenInfo& s, QWidget* parent) {
         });
         row->addWidget(b);
       }
-      QPushButton* colour = model::gui::NamedButton(buttons, "Button_selectlayercolor", "Farbe...");
+      QPushButton* colour = base::gui::NamedButton(buttons, "Button_selectlayercolor", "Farbe...");
       connect(colour, &QPushButton::clicked, this,
               [this, grid] { ChooseCellColour(p_, this, grid, 1); });
       row->addWidget(colour);

@@ -16,7 +16,7 @@
 
 #include "base/text.h"
 #include "config/plot_command.h"
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 #include "help/show_help.h"
 
 namespace kv40::config::gui {
@@ -259,7 +259,7 @@ class TForm_confgravolt final : public QDialog {
   }
 
   QPushButton* Button(const char* name, const QString& caption, std::function<void()> fn) {
-    QPushButton* b = model::gui::NamedButton(this, name, caption);
+    QPushButton* b = base::gui::NamedButton(this, name, caption);
     connect(b, &QPushButton::clicked, this, std::move(fn));
     return b;
   }
@@ -300,7 +300,7 @@ class TForm_confgravolt final : public QDialog {
 
 bool RunPlotProgramDialog(app::Program& p, QWidget* parent, std::string& commandLine) {
   TForm_confgravolt d(p, parent, commandLine);
-  model::gui::PlaceDialog(&d, p);
+  base::gui::PlaceDialog(&d, p);
   if (d.exec() != QDialog::Accepted) {
     p.cancel = true;
     return false;

@@ -18,9 +18,9 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "base/utf8.h"
+#include "gui/base/dialog_helpers.h"
 #include "gui/cad/graphic_window.h"
 #include "gui/config/printer_info.h"
-#include "gui/model/place_dialog.h"
 #include "help/show_help.h"
 #include "model/dialogs.h"
 
@@ -116,7 +116,7 @@ class TForm_printconf final : public QDialog {
   void AddButtons(QGridLayout* grid) {
     auto* row = new QHBoxLayout;
     auto add = [&](const char* name, const char* caption) {
-      QPushButton* b = model::gui::NamedButton(this, name, caption);
+      QPushButton* b = base::gui::NamedButton(this, name, caption);
       row->addWidget(b);
       return b;
     };
@@ -191,7 +191,7 @@ bool EnsurePrinter(QPrinter& printer, QWidget* parent) {
 void ShowPrintDialog(app::Program& p, cad::TFquengra& window, QPrinter& printer,
                      bool printerSetup) {
   TForm_printconf dlg(p, printer, &window);
-  model::gui::PlaceDialog(&dlg, p);
+  base::gui::PlaceDialog(&dlg, p);
   if (dlg.exec() != QDialog::Accepted) {
     p.cancel = true;
     return;

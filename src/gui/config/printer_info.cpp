@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 
 namespace kv40::config::gui {
 namespace {
@@ -76,7 +76,7 @@ void ShowPrinterInfo(app::Program& p, QPrinter& printer, QWidget* parent) {
   ok->setObjectName("Button_ok");
   QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
-  model::gui::PlaceDialog(&dlg, p);
+  base::gui::PlaceDialog(&dlg, p);
   dlg.exec();
 }
 

@@ -9,14 +9,14 @@
 #include <QVBoxLayout>
 
 #include "base/utf8.h"
+#include "gui/base/dialog_helpers.h"
 #include "gui/docu/docu_dialogs.h"
 #include "gui/model/input_dialog.h"
-#include "gui/model/place_dialog.h"
 
 namespace kv40::docu::gui {
 namespace {
 
-using model::gui::NamedButton;
+using base::gui::NamedButton;
 
 constexpr int kChangeEntryHelp = 3000;
 
@@ -47,7 +47,7 @@ class TForm_EinAend final : public QDialog {
     grid->addWidget(label, 3, 0, Qt::AlignTop);
     grid->addWidget(description_, 3, 1, 1, 2);
 
-    auto* buttons = model::gui::FormButtonRow(this, p_, kChangeEntryHelp, "&Hilfe");
+    auto* buttons = base::gui::FormButtonRow(this, p_, kChangeEntryHelp, "&Hilfe");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -110,7 +110,7 @@ class TForm_EinAend final : public QDialog {
 std::optional<ChangeEntryForm> RunChangeEntryDialog(app::Program& p, const ChangeEntryForm& shown,
                                                     QWidget* parent) {
   TForm_EinAend dialog(p, shown, parent);
-  model::gui::PlaceDialog(&dialog, p);
+  base::gui::PlaceDialog(&dialog, p);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Taken();
 }

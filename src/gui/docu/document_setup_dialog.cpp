@@ -10,15 +10,15 @@
 
 #include <filesystem>
 
+#include "gui/base/dialog_helpers.h"
 #include "gui/docu/docu_dialogs.h"
 #include "gui/model/input_dialog.h"
-#include "gui/model/place_dialog.h"
 #include "help/show_help.h"
 
 namespace kv40::docu::gui {
 namespace {
 
-using model::gui::NamedButton;
+using base::gui::NamedButton;
 
 constexpr int kProgramHint = 2710;
 constexpr int kFileHint = 2720;
@@ -55,7 +55,7 @@ class TForm_confDoku final : public QDialog {
           Q(shown.documents[static_cast<std::size_t>(i)].file));
       layout->addWidget(box);
     }
-    auto* buttons = model::gui::FormButtonRow(this, p_, kSetupHelp, "&Hilfetext");
+    auto* buttons = base::gui::FormButtonRow(this, p_, kSetupHelp, "&Hilfetext");
     layout->addLayout(buttons);
   }
 
@@ -106,7 +106,7 @@ class TForm_confDoku final : public QDialog {
 std::optional<DocumentsForm> RunDocumentSetupDialog(app::Program& p, const DocumentsForm& shown,
                                                     QWidget* parent) {
   TForm_confDoku dialog(p, shown, parent);
-  model::gui::PlaceDialog(&dialog, p);
+  base::gui::PlaceDialog(&dialog, p);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Taken();
 }

@@ -10,14 +10,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/base/dialog_helpers.h"
 #include "gui/docu/docu_dialogs.h"
 #include "gui/model/input_dialog.h"
-#include "gui/model/place_dialog.h"
 
 namespace kv40::docu::gui {
 namespace {
 
-using model::gui::NamedButton;
+using base::gui::NamedButton;
 
 constexpr int kDrawingInfoHelp = 3010;
 constexpr int kTextColumns = 5;  // x, y, h, phi, text
@@ -101,7 +101,7 @@ class TForm_zeichInfo final : public QDialog {
     texts_->setColumnWidth(kTextColumns - 1,
                            texts_->fontMetrics().horizontalAdvance(QString(40, 'x')));
 
-    auto* buttons = model::gui::FormButtonRow(this, p_, kDrawingInfoHelp, "&Hilfe");
+    auto* buttons = base::gui::FormButtonRow(this, p_, kDrawingInfoHelp, "&Hilfe");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(refs);
@@ -178,7 +178,7 @@ class TForm_zeichInfo final : public QDialog {
 std::optional<DrawingInfoForm> RunDrawingInfoDialog(app::Program& p, const DrawingInfoForm& shown,
                                                     QWidget* parent) {
   TForm_zeichInfo dialog(p, shown, parent);
-  model::gui::PlaceDialog(&dialog, p);
+  base::gui::PlaceDialog(&dialog, p);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Taken();
 }

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 #include "help/image_manager.h"
 #include "help/show_help.h"
 
@@ -54,7 +54,7 @@ ImageChoice TForm_hilfebild::Show(const std::vector<std::string>& items, int sel
 
   auto* row = new QHBoxLayout;
   const auto add = [&](const char* name, const char* caption, auto fn) {
-    QPushButton* b = model::gui::NamedButton(&d, name, QString::fromUtf8(caption));
+    QPushButton* b = base::gui::NamedButton(&d, name, QString::fromUtf8(caption));
     QObject::connect(b, &QPushButton::clicked, &d, fn);
     row->addWidget(b);
     return b;
@@ -68,7 +68,7 @@ ImageChoice TForm_hilfebild::Show(const std::vector<std::string>& items, int sel
   layout->addLayout(row);
   d.adjustSize();
   // beside the picture, not over it: the top right corner of the main window
-  if (const QWidget* main = model::gui::MainWindowOf(&d)) {
+  if (const QWidget* main = base::gui::MainWindowOf(&d)) {
     const QRect g = main->frameGeometry();
     d.move(g.right() - d.width() - 20, g.top() + 60);
   }

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 #include "help/show_help.h"
 
 namespace kv40::model::gui {
@@ -55,7 +55,7 @@ class ChoiceDialog final : public QDialog {
   void AddButtons() {
     auto* row = new QHBoxLayout;
     auto add = [&](const char* name, const char* caption) {
-      QPushButton* b = NamedButton(this, name, caption);
+      QPushButton* b = base::gui::NamedButton(this, name, caption);
       row->addWidget(b);
       return b;
     };
@@ -70,8 +70,8 @@ class ChoiceDialog final : public QDialog {
     layout_->addLayout(row);
   }
 
-  bool Run(Placement placement = Placement::Centred) {
-    PlaceDialog(this, p_, placement);
+  bool Run(base::gui::Placement placement = base::gui::Placement::Centred) {
+    base::gui::PlaceDialog(this, p_, placement);
     return exec() == QDialog::Accepted;
   }
 
@@ -163,7 +163,7 @@ std::optional<std::string> RunTextDialog(app::Program& p, QWidget* parent,
   dlg.Add(edit);
   dlg.AddButtons();
   edit->setFocus();
-  if (!dlg.Run(Placement::SizeOnly)) return std::nullopt;
+  if (!dlg.Run(base::gui::Placement::SizeOnly)) return std::nullopt;
   return edit->text().toStdString();
 }
 
@@ -187,7 +187,7 @@ void RunTextScreen(app::Program& p, QWidget* parent, const std::string& caption,
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
-  PlaceDialog(&dlg, p);
+  base::gui::PlaceDialog(&dlg, p);
   // The fixed-pitch font after PlaceDialog, which gives the dialog the window's font.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSizeF(dlg.font().pointSizeF() > 0 ? dlg.font().pointSizeF() : 10);

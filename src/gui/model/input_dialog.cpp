@@ -8,8 +8,8 @@
 
 #include "base/format.h"
 #include "base/utf8.h"
+#include "gui/base/dialog_helpers.h"
 #include "gui/model/input_dialogs.h"
-#include "gui/model/place_dialog.h"
 #include "help/show_help.h"
 #include "model/dialogs.h"
 
@@ -120,7 +120,7 @@ InputDialog::InputDialog(app::Program& p, QWidget* parent, const char* objectNam
 
 app::InputEdit InputDialog::Run() {
   ShowValues(shown_);
-  PlaceDialog(this, p_);
+  base::gui::PlaceDialog(this, p_);
   app::InputEdit edit;
   if (exec() == QDialog::Accepted) {
     edit.accepted = true;
@@ -245,7 +245,7 @@ QHBoxLayout* InputDialog::ButtonRow(int helpNumber, bool withImage) {
     help->setObjectName("Button_help");
     help->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this,
-            [this, helpNumber] { DialogHelp(p_, helpNumber, false); });
+            [this, helpNumber] { base::gui::DialogHelp(p_, helpNumber, false); });
     row->addWidget(help);
     if (withImage) row->addWidget(HelpImageButton("Button_helpImage", "Hilfe&bild", helpNumber));
   }
@@ -255,14 +255,14 @@ QHBoxLayout* InputDialog::ButtonRow(int helpNumber, bool withImage) {
 
 QPushButton* InputDialog::ArrowButton(const char* name, const QString& caption,
                                       std::function<void()> action) {
-  QPushButton* button = NamedButton(this, name, caption);
+  QPushButton* button = base::gui::NamedButton(this, name, caption);
   button->setMaximumWidth(button->fontMetrics().horizontalAdvance(caption) + 24);
   connect(button, &QPushButton::clicked, this, std::move(action));
   return button;
 }
 
 QPushButton* InputDialog::HelpImageButton(const char* name, const QString& caption, int n) {
-  return ArrowButton(name, caption, [this, n] { DialogHelp(p_, n, true); });
+  return ArrowButton(name, caption, [this, n] { base::gui::DialogHelp(p_, n, true); });
 }
 
 void InputDialog::SetHint(std::initializer_list<QWidget*> widgets, int n) {
@@ -303,28 +303,6 @@ app::InputEdit RunInputDialog(app::Program& p, app::InputDialog dialog, QWidget*
       return RunToothProfileDialog(p, 2, parent);
   }
   return {};
-}
-
-void DialogHelp(app::Program& p, int n, bool image) {
-  help::ShowHelp(p, n, image ? help::HelpMode::Image : help::HelpMode::Text);
-}
-
-QHBoxLayout* FormButtonRow(QDialog* dialog, app::Program& p, int helpNumber,
-                           const QString& helpCaption) {
-  auto* row = new QHBoxLayout;
-  auto* ok = NamedButton(dialog, "Button_ok", "OK");
-  ok->setDefault(true);
-  QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-  auto* cancel = NamedButton(dialog, "Button_cancel", "Abbrechen");
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-  auto* help = NamedButton(dialog, "Button_help", helpCaption);
-  QObject::connect(help, &QPushButton::clicked, dialog,
-                   [&p, helpNumber] { DialogHelp(p, helpNumber, false); });
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  row->addWidget(help);
-  row->addStretch();
-  return row;
 }
 
 }  // namespace kv40::model::gui

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 #include "help/show_help.h"
 #include "report/message_help.h"
 
@@ -99,7 +99,7 @@ model::MessageHelpEdit RunThelperr(app::Program& p, QWidget* parent, const std::
                                    const std::string& cause, const std::string& remedy) {
   Thelperr dlg(p, parent);
   dlg.Show(message, cause, remedy);
-  model::gui::PlaceDialog(&dlg, p);
+  base::gui::PlaceDialog(&dlg, p);
   if (dlg.exec() != QDialog::Accepted) return {false, cause, remedy};
   return {dlg.modified(), dlg.Cause(), dlg.Remedy()};
 }

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 #include "gui/tables/record_model.h"
 #include "help/show_help.h"
 #include "tables/browser_commands.h"
@@ -90,10 +90,10 @@ Tdbf4::Tdbf4(app::Program& p, const BrowserCaptions& captions, QWidget* parent)
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BuildNavigator());
   bottom->addStretch();
-  auto* search = model::gui::NamedButton(this, "Button_search", "&Suchen");
-  auto* next = model::gui::NamedButton(this, "Button_SearchNext", "&Weitersuchen");
-  auto* ok = model::gui::NamedButton(this, "Button_ok", "OK");
-  auto* cancel = model::gui::NamedButton(this, "Button_cancel", "Abbrechen");
+  auto* search = base::gui::NamedButton(this, "Button_search", "&Suchen");
+  auto* next = base::gui::NamedButton(this, "Button_SearchNext", "&Weitersuchen");
+  auto* ok = base::gui::NamedButton(this, "Button_ok", "OK");
+  auto* cancel = base::gui::NamedButton(this, "Button_cancel", "Abbrechen");
   ok->setDefault(true);
   connect(search, &QPushButton::clicked, this, [this] { Button_searchClick(); });
   connect(next, &QPushButton::clicked, this, [this] { Button_SearchNextClick(); });
@@ -167,7 +167,7 @@ QWidget* Tdbf4::BuildNavigator() {
                {"nbNext", ">", "Nächster Datensatz", Move::Next},
                {"nbLast", ">|", "Letzter Datensatz", Move::Last}};
   for (const auto& m : moves) {
-    QPushButton* b = model::gui::NamedButton(nav, m.name, m.text);
+    QPushButton* b = base::gui::NamedButton(nav, m.name, m.text);
     b->setToolTip(m.hint);
     connect(b, &QPushButton::clicked, this, [this, move = m.move] { Navigate(move); });
     row->addWidget(b);
@@ -175,10 +175,10 @@ QWidget* Tdbf4::BuildNavigator() {
   editButtons_ = new QWidget(nav);
   auto* edit = new QHBoxLayout(editButtons_);
   edit->setContentsMargins(0, 0, 0, 0);
-  QPushButton* insert = model::gui::NamedButton(editButtons_, "nbInsert", "+");
+  QPushButton* insert = base::gui::NamedButton(editButtons_, "nbInsert", "+");
   insert->setToolTip("Datensatz anhängen");
   connect(insert, &QPushButton::clicked, this, [this] { Run([this] { AppendBlankRecord(p_); }); });
-  QPushButton* remove = model::gui::NamedButton(editButtons_, "nbDelete", "Löschen");
+  QPushButton* remove = base::gui::NamedButton(editButtons_, "nbDelete", "Löschen");
   remove->setToolTip("Datensatz als gelöscht markieren oder die Markierung aufheben");
   connect(remove, &QPushButton::clicked, this, [this] { ToggleDeleted(); });
   edit->addWidget(insert);
@@ -202,7 +202,7 @@ bool Tdbf4::Show(TableSession& p, const BrowseView& view) {
   if (view.mode == kQuickPick && grid_->currentIndex().isValid()) {
     grid_->scrollTo(model_->index(grid_->currentIndex().row(), s.gridColumn));
   }
-  model::gui::PlaceDialog(this, p);
+  base::gui::PlaceDialog(this, p);
   return exec() == QDialog::Accepted;
 }
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
 #include "gui/app/shell_dialog_script.h"
-#include "gui/model/qt_ui.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -19,7 +19,7 @@ namespace kv40::test {
 struct MainWindowFixture {
   TempDir dir;
   TestProgram t;
-  model::QtUi ui{t.p};
+  app::QtUi ui{t.p};
   std::unique_ptr<app::Thh> w;
 
   MainWindowFixture() {

@@ -15,8 +15,8 @@
 
 #include "app/commands.h"
 #include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
 #include "gui/app/shell_dialog_script.h"
-#include "gui/model/qt_ui.h"
 #include "model/input_file.h"
 #include "support/comma_locale.h"
 #include "support/temp_dir.h"
@@ -41,7 +41,7 @@ void GermanDesktop() {
 struct Window {
   test::TempDir dir;
   test::TestProgram t;
-  model::QtUi ui{t.p};
+  app::QtUi ui{t.p};
   std::unique_ptr<Thh> w;
 
   Window() {

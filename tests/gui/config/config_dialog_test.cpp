@@ -20,7 +20,7 @@
 #include "gui/app/main_window.h"
 #include "gui/app/shell_dialog_script.h"
 #include "gui/config/plot_program_dialog.h"
-#include "gui/model/qt_ui.h"
+#include "gui/app/qt_ui.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -92,7 +92,7 @@ struct ConfigDialog : ::testing::Test {
   QApplication& app = test::GuiApp();  // before any widget
   test::TempDir dir;
   test::TestProgram t;  // questions and messages go to the scripted Ui
-  model::QtUi qtUi{t.p};
+  app::QtUi qtUi{t.p};
   Thh w{t.p, qtUi};
   test::DialogScript script;
 };
@@ -204,7 +204,7 @@ TEST_F(ConfigDialog, EveryControlRoundTripsThroughTheFile) {
   ASSERT_EQ(read.size(), stored.size());
   for (std::size_t i = 0; i < read.size(); ++i)
     EXPECT_EQ(read[i], stored[i]) << "line " << i + 1 << " after " << stored[i - 1];
-  model::QtUi freshUi{fresh.p};
+  app::QtUi freshUi{fresh.p};
   Thh w2{fresh.p, freshUi};
   std::map<std::string, std::string> reopened;
   script.Then([&](QWidget& d) {

@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
 #include "gui/app/shell_dialog_script.h"
-#include "gui/model/qt_ui.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -69,7 +69,7 @@ TEST(ShellPrintDialog, PrintsTheDrawingWithTheDialogsSettings) {
   test::GuiApp();
   test::TempDir dir;
   test::TestProgram t;
-  model::QtUi ui(t.p);
+  app::QtUi ui(t.p);
   t.p.ui = &ui;
   t.p.config.printScaleX = 1.5L;
   t.p.config.printOrientation = 1;
@@ -117,7 +117,7 @@ TEST(ShellPrintDialog, PrinterSetupShowsThePrintersData) {
   test::GuiApp();
   test::TempDir dir;
   test::TestProgram t;
-  model::QtUi ui(t.p);
+  app::QtUi ui(t.p);
   t.p.ui = &ui;
   Thh w(t.p, ui);
   w.Printer().setOutputFormat(QPrinter::PdfFormat);

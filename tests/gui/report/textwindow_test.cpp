@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "base/codepage.h"
-#include "gui/model/qt_desktop.h"
+#include "gui/app/qt_desktop.h"
 #include "gui/report/text_printing.h"
 #include "gui/report/text_window.h"
 #include "support/temp_dir.h"
@@ -157,7 +157,7 @@ TEST(TextWindow, TheQtDesktopOpensOneWindowAndReusesIt) {
   test::WriteBytes(dir / "b.txt", "zweite\n");
   QWidget mainWindow;  // the text window goes with the main window
   mainWindow.setObjectName("Thh");
-  model::QtDesktop desktop(t.p);
+  app::QtDesktop desktop(t.p);
   desktop.ShowTextWindow((dir / "a.txt").string());
   TextWindow* first = desktop.textWindow();
   ASSERT_NE(first, nullptr);
@@ -174,7 +174,7 @@ TEST(TextWindow, TheQtDesktopOpensOneWindowAndReusesIt) {
 TEST(TextWindow, TheQtDesktopStartsProgramsAndSetsOneWaitCursor) {
   App();
   test::TestProgram t;
-  model::QtDesktop desktop(t.p);
+  app::QtDesktop desktop(t.p);
   EXPECT_TRUE(desktop.StartProgram("true", "/tmp/outwin.txt"));
   EXPECT_FALSE(desktop.StartProgram("/nonexistent/textprogram", "/tmp/outwin.txt"));
   EXPECT_FALSE(desktop.StartProgram("", "/tmp/outwin.txt"));

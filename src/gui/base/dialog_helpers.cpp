@@ -1,14 +1,17 @@
-// Dialog size, font scale and placement on the main window.
-#include "gui/model/place_dialog.h"
+// Dialog size, font scale and placement on the main window; the shared buttons of dialogs.
+#include "gui/base/dialog_helpers.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 
 #include <algorithm>
 
-namespace kv40::model::gui {
+#include "help/show_help.h"
+
+namespace kv40::base::gui {
 namespace {
 
 constexpr int kPercentMin = 10;
@@ -31,7 +34,7 @@ QWidget* MainWindowOf(const QWidget* dialog) {
   return nullptr;
 }
 
-void PlaceDialog(QDialog* dialog, const Session& p, Placement placement) {
+void PlaceDialog(QDialog* dialog, const model::Session& p, Placement placement) {
   if (dialog == nullptr) return;
   const QWidget* main = MainWindowOf(dialog);
 
@@ -69,4 +72,26 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& capti
   return button;
 }
 
-}  // namespace kv40::model::gui
+void DialogHelp(help::HelpSession& p, int n, bool image) {
+  help::ShowHelp(p, n, image ? help::HelpMode::Image : help::HelpMode::Text);
+}
+
+QHBoxLayout* FormButtonRow(QDialog* dialog, help::HelpSession& p, int helpNumber,
+                           const QString& helpCaption) {
+  auto* row = new QHBoxLayout;
+  auto* ok = NamedButton(dialog, "Button_ok", "OK");
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+  auto* cancel = NamedButton(dialog, "Button_cancel", "Abbrechen");
+  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  auto* help = NamedButton(dialog, "Button_help", helpCaption);
+  QObject::connect(help, &QPushButton::clicked, dialog,
+                   [&p, helpNumber] { DialogHelp(p, helpNumber, false); });
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  row->addWidget(help);
+  row->addStretch();
+  return row;
+}
+
+}  // namespace kv40::base::gui

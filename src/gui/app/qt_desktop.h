@@ -13,13 +13,13 @@ namespace kv40::report::gui {
 class TextWindow;
 }
 
-namespace kv40::model {
+namespace kv40::app {
 
-class QtDesktop final : public Desktop {
+class QtDesktop final : public model::Desktop {
  public:
   // Without a parent the program's main window is the parent of the text window and the
   // print dialog.
-  explicit QtDesktop(app::Program& p, QWidget* parent = nullptr) : p_(p), parent_(parent) {}
+  explicit QtDesktop(Program& p, QWidget* parent = nullptr) : p_(p), parent_(parent) {}
   ~QtDesktop() override;
   void SetParent(QWidget* parent) { parent_ = parent; }
 
@@ -44,10 +44,10 @@ class QtDesktop final : public Desktop {
  private:
   QWidget* Parent() const;
 
-  app::Program& p_;
+  Program& p_;
   QWidget* parent_;
   QPointer<report::gui::TextWindow> textWindow_;
   bool waitCursor_ = false;
 };
 
-}  // namespace kv40::model
+}  // namespace kv40::app

@@ -1,14 +1,17 @@
-// Sizing and placing every dialog of the program by the configured dialog size and font scale.
+// What every dialog of the program shares: its size and place by the configured dialog size and
+// font scale, buttons found by name, the OK / Abbrechen / help row of a form, the help buttons.
 #pragma once
 
+#include "help/help_session.h"
 #include "model/session.h"
 
 class QDialog;
+class QHBoxLayout;
 class QPushButton;
 class QString;
 class QWidget;
 
-namespace kv40::model::gui {
+namespace kv40::base::gui {
 
 enum class Placement {
   Centred,   // centred on the main window, 20 pixels lower
@@ -18,7 +21,8 @@ enum class Placement {
 // Gives the dialog the main window's font scaled by fontScalePercent, lays it out, multiplies
 // its size by dialogSizePercent and centres it on the main window. Call it once the dialog's
 // controls are in place, right before it is shown.
-void PlaceDialog(QDialog* dialog, const Session& p, Placement placement = Placement::Centred);
+void PlaceDialog(QDialog* dialog, const model::Session& p,
+                 Placement placement = Placement::Centred);
 
 // A push button found by its object name in tests; Enter in a field never presses it (only the
 // dialog's default button).
@@ -27,4 +31,12 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& capti
 // The program's main window: the dialog's parent window, else the top-level window "Thh".
 QWidget* MainWindowOf(const QWidget* dialog);
 
-}  // namespace kv40::model::gui
+// Opens help text n (mode text) or image n (mode image) of a dialog.
+void DialogHelp(help::HelpSession& p, int n, bool image);
+
+// The button row of a form: "OK" (the default button) accepts, "Abbrechen" rejects, the help
+// button (helpCaption) opens help text helpNumber. Enter in a field presses only OK.
+QHBoxLayout* FormButtonRow(QDialog* dialog, help::HelpSession& p, int helpNumber,
+                           const QString& helpCaption);
+
+}  // namespace kv40::base::gui

@@ -1,5 +1,5 @@
 // Desktop services through Qt: QProcess, QDesktopServices, QClipboard, override cursor.
-#include "gui/model/qt_desktop.h"
+#include "gui/app/qt_desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,12 +8,12 @@
 #include <QUrl>
 #include <vector>
 
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 #include "gui/report/text_printing.h"
 #include "gui/report/text_window.h"
 #include "model/process_desktop.h"
 
-namespace kv40::model {
+namespace kv40::app {
 
 QtDesktop::~QtDesktop() {
   SetWaitCursor(false);
@@ -31,11 +31,12 @@ bool QtDesktop::StartProgramChecked(const std::string& program, const std::strin
   if (program.empty()) return false;
   std::vector<std::string> argv{program};
   if (!file.empty()) argv.push_back(file);
-  return RunProcessWatched(argv, kStartWatchMs, [] { QCoreApplication::processEvents(); });
+  return model::RunProcessWatched(argv, model::kStartWatchMs,
+                                  [] { QCoreApplication::processEvents(); });
 }
 
 bool QtDesktop::HasDefaultProgram(const std::string& mimeType) {
-  return DesktopHasDefaultProgram(mimeType);
+  return model::DesktopHasDefaultProgram(mimeType);
 }
 
 bool QtDesktop::OpenUrl(const std::string& url) {
@@ -43,7 +44,7 @@ bool QtDesktop::OpenUrl(const std::string& url) {
 }
 
 QWidget* QtDesktop::Parent() const {
-  return parent_ != nullptr ? parent_ : gui::MainWindowOf(nullptr);
+  return parent_ != nullptr ? parent_ : base::gui::MainWindowOf(nullptr);
 }
 
 bool QtDesktop::PrintTextFile(const std::string& path) {
@@ -84,4 +85,4 @@ void QtDesktop::ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
-}  // namespace kv40::model
+}  // namespace kv40::app

@@ -1,6 +1,6 @@
 // The Qt dialogs behind the Ui seam through their real widgets: list or radio choice, yes/no,
 // text entry, the help buttons, the message pick list with Thelperr saving an edited cause.
-#include "gui/model/qt_ui.h"
+#include "gui/app/qt_ui.h"
 
 #include <filesystem>
 
@@ -39,7 +39,7 @@ void Click(QWidget& w, const char* button) {
 
 struct QtProgram {
   test::TestProgram t;
-  QtUi ui{t.p};
+  app::QtUi ui{t.p};
   QtProgram() {
     test::GuiApp();
     t.p.ui = &ui;

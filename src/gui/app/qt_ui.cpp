@@ -1,5 +1,5 @@
 // Qt dialogs behind the Ui seam: choice lists, entries, boxes, text screen, file choosers.
-#include "gui/model/qt_ui.h"
+#include "gui/app/qt_ui.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -11,7 +11,7 @@
 #include "gui/model/choice_dialogs.h"
 #include "gui/report/thelperr.h"
 
-namespace kv40::model {
+namespace kv40::app {
 namespace {
 
 QString Q(const std::string& s) {
@@ -28,14 +28,12 @@ std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMod
   // The program asks its own overwrite question.
   dlg.setOption(QFileDialog::DontConfirmOverwrite);
   if (!startDir.empty()) dlg.setDirectory(Q(startDir));
-  if (!filter.empty()) dlg.setNameFilter(gui::QtFileFilter(filter));
+  if (!filter.empty()) dlg.setNameFilter(QtFileFilter(filter));
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return dlg.selectedFiles().first().toStdString();
 }
 
 }  // namespace
-
-namespace gui {
 
 QString QtFileFilter(const std::string& filter) {
   const QStringList parts = Q(filter).split('|');
@@ -49,45 +47,43 @@ QString QtFileFilter(const std::string& filter) {
   return filters.join(";;");
 }
 
-}  // namespace gui
-
 std::optional<int> QtUi::Choose(const std::string& prompt, const std::vector<std::string>& items,
                                 int preselect, int helpContext) {
-  return gui::RunChoiceDialog(p_, parent_, prompt, items, preselect, helpContext);
+  return model::gui::RunChoiceDialog(p_, parent_, prompt, items, preselect, helpContext);
 }
 
 std::optional<bool> QtUi::YesNo(const std::string& prompt, bool preset, int helpContext) {
-  return gui::RunYesNoDialog(p_, parent_, prompt, preset, helpContext);
+  return model::gui::RunYesNoDialog(p_, parent_, prompt, preset, helpContext);
 }
 
 std::optional<std::string> QtUi::EnterText(const std::string& prompt, int maxLength,
                                            const std::string& preset, int helpContext) {
-  return gui::RunTextDialog(p_, parent_, prompt, maxLength, preset, helpContext);
+  return model::gui::RunTextDialog(p_, parent_, prompt, maxLength, preset, helpContext);
 }
 
-Answer QtUi::YesNoCancel(const std::string& caption, const std::string& text) {
+model::Answer QtUi::YesNoCancel(const std::string& caption, const std::string& text) {
   QMessageBox box(QMessageBox::Question, Q(caption), Q(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
   box.setObjectName("YesNoCancelBox");
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   const int b = box.exec();
-  if (b == QMessageBox::Yes) return Answer::Yes;
-  if (b == QMessageBox::No) return Answer::No;
-  return Answer::Cancel;
+  if (b == QMessageBox::Yes) return model::Answer::Yes;
+  if (b == QMessageBox::No) return model::Answer::No;
+  return model::Answer::Cancel;
 }
 
-void QtUi::MessageBox(BoxKind kind, const std::string& caption, const std::string& text) {
-  const QMessageBox::Icon icon = kind == BoxKind::Error   ? QMessageBox::Critical
-                                 : kind == BoxKind::Plain ? QMessageBox::NoIcon
-                                                          : QMessageBox::Information;
+void QtUi::MessageBox(model::BoxKind kind, const std::string& caption, const std::string& text) {
+  const QMessageBox::Icon icon = kind == model::BoxKind::Error   ? QMessageBox::Critical
+                                 : kind == model::BoxKind::Plain ? QMessageBox::NoIcon
+                                                                 : QMessageBox::Information;
   QMessageBox box(icon, Q(caption), Q(text), QMessageBox::Ok, parent_);
   box.setObjectName("MessageBox");
   box.exec();
 }
 
 void QtUi::TextScreen(const std::string& caption, const std::vector<std::string>& lines) {
-  gui::RunTextScreen(p_, parent_, caption, lines);
+  model::gui::RunTextScreen(p_, parent_, caption, lines);
 }
 
 std::optional<std::string> QtUi::OpenFile(const std::string& filter, const std::string& startDir) {
@@ -108,8 +104,8 @@ std::optional<std::string> QtUi::ChooseFolder(const std::string& caption,
   return dlg.selectedFiles().first().toStdString();
 }
 
-MessageHelpEdit QtUi::MessageHelp(const std::string& message, const std::string& cause,
-                                  const std::string& remedy, int /*helpContext*/) {
+model::MessageHelpEdit QtUi::MessageHelp(const std::string& message, const std::string& cause,
+                                         const std::string& remedy, int /*helpContext*/) {
   return report::gui::RunThelperr(p_, parent_, message, cause, remedy);
 }
 
@@ -117,4 +113,4 @@ void QtUi::Beep() {
   QApplication::beep();
 }
 
-}  // namespace kv40::model
+}  // namespace kv40::app

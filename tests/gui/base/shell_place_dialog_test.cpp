@@ -1,5 +1,5 @@
 // Dialog size, font scale and placement on the main window, through real widgets.
-#include "gui/model/place_dialog.h"
+#include "gui/base/dialog_helpers.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,7 +11,7 @@
 
 #include "support/test_program.h"
 
-namespace kv40::model::gui {
+namespace kv40::base::gui {
 namespace {
 
 QApplication& App() {
@@ -83,4 +83,4 @@ TEST(PlaceDialog, SizesScalesAndCentresOnTheMainWindow) {
 }
 
 }  // namespace
-}  // namespace kv40::model::gui
+}  // namespace kv40::base::gui
