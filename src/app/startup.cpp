@@ -34,12 +34,7 @@ std::string WithSlash(std::string folder) {
 }
 
 int ShowUsage(Program& p) {
-  const auto lines = UsageLines();
-  for (auto& line : p.itemLines)
-    line.clear();
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    p.itemLines[i] = lines[i];
-  model::ShowTextScreen(p);
+  model::ShowTextScreen(p, UsageLines());
   return 0;
 }
 

@@ -31,10 +31,11 @@ bool FolderWritable(GraphicSession& p, const std::string& file) {
 
 std::optional<CadDevice> AskCadDevice(GraphicSession& p) {
   const auto devices = CadDevices();
-  for (std::size_t i = 0; i < devices.size(); ++i)
-    p.itemLines[i] = devices[i].choice;
+  std::vector<std::string> items;
+  for (const CadDeviceInfo& d : devices)
+    items.emplace_back(d.choice);
   int selection = p.drawing.lastDevice;
-  if (!model::ChooseItem(p, "CAD-Code", static_cast<int>(devices.size()), selection)) {
+  if (!model::ChooseItem(p, "CAD-Code", items, selection)) {
     return std::nullopt;
   }
   return devices[static_cast<std::size_t>(selection - 1)].device;
@@ -65,9 +66,8 @@ bool ChoosePlotCommand(GraphicSession& p) {
   const int count = std::clamp(p.config.plotCommandCount, 1, model::kMaxPlotCommands);
   int selection = std::clamp(d.lastPlotCommand, 1, count);
   if (count > 1) {
-    for (int i = 0; i < count; ++i)
-      p.itemLines[static_cast<std::size_t>(i)] = p.config.plotCommands[static_cast<std::size_t>(i)];
-    if (!model::ChooseItem(p, "GRAVOLT Command Line", count, selection)) return false;
+    const auto lines = std::span(p.config.plotCommands).first(static_cast<std::size_t>(count));
+    if (!model::ChooseItem(p, "GRAVOLT Command Line", lines, selection)) return false;
     d.lastPlotCommand = selection;
   }
   std::string line = p.config.plotCommands[static_cast<std::size_t>(selection - 1)];

@@ -11,10 +11,8 @@ namespace {
 
 bool Choose(model::Session& p, const std::string& prompt, std::initializer_list<const char*> items,
             int& selection) {
-  std::size_t i = 0;
-  for (const char* item : items)
-    p.itemLines[i++] = item;
-  return model::ChooseItem(p, prompt, static_cast<int>(items.size()), selection);
+  const std::vector<std::string> texts(items.begin(), items.end());
+  return model::ChooseItem(p, prompt, texts, selection);
 }
 
 // The folder part of the command line's program: up to the first blank, cut at the last

@@ -109,10 +109,11 @@ void ProductionDrawing(GraphicSession& p, const CadTarget& target, int entry) {
   int choice = 1;
   for (;;) {
     const auto& menu = ProductionMenu();
-    for (std::size_t i = 0; i < menu.size(); ++i)
-      p.itemLines[i] = menu[i];
     p.cancel = false;
-    if (!model::ChooseItem(p, kProductionMenuTitle, kProductionEntryCount, choice)) return;
+    if (!model::ChooseItem(p, kProductionMenuTitle, std::span(menu).first(kProductionEntryCount),
+                           choice)) {
+      return;
+    }
     if (choice == static_cast<int>(ProductionEntry::Back)) return;
     DrawProductionEntry(p, target, static_cast<ProductionEntry>(choice));
   }

@@ -13,9 +13,7 @@ namespace {
 
 bool Choose(model::Session& p, const std::string& title, const std::vector<std::string>& items,
             int& selection) {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    p.itemLines[i] = items[i];
-  return model::ChooseItem(p, title, static_cast<int>(items.size()), selection);
+  return model::ChooseItem(p, title, items, selection);
 }
 
 int OrDefault(int v, int fallback) {

@@ -119,11 +119,10 @@ std::string ChangeIndex(const model::Session& p, int position) {
 void ChangeListCommand(report::ReportSession& p, DocuForms& forms, ChangeCommand command) {
   if (command == ChangeCommand::Ask) {
     p.helpContext = kChangesHelp;
-    const int count = static_cast<int>(std::size(kChangeItems));
-    for (int i = 0; i < count; ++i)
-      p.itemLines[static_cast<std::size_t>(i)] = kChangeItems[i];
+    const std::vector<std::string> items(std::begin(kChangeItems), std::end(kChangeItems));
+    const int count = static_cast<int>(items.size());
     int chosen = kPreselectedItem;
-    if (!model::ChooseItem(p, kChangesPrompt, count, chosen) || chosen == count) return;
+    if (!model::ChooseItem(p, kChangesPrompt, items, chosen) || chosen == count) return;
     command = static_cast<ChangeCommand>(chosen);
   }
   switch (command) {

@@ -35,10 +35,11 @@ int EntryFor(HelpSession& p, const HelpIndex& index, int selected, const std::st
   const int n = static_cast<int>(index.entries.size());
   if (selected >= 1 && selected <= n) return selected;
   if (n == 0) return 0;
-  for (int i = 0; i < n && i + 1 < model::kItemLineCount; ++i)
-    p.itemLines[static_cast<std::size_t>(i + 1)] = IndexItem(index.entries[i]);
+  std::vector<std::string> items;
+  for (const IndexEntry& e : index.entries)
+    items.push_back(IndexItem(e));
   int choice = 1;
-  return model::ChooseItem(p, prompt, n, choice) ? choice : 0;
+  return model::ChooseItem(p, prompt, items, choice) ? choice : 0;
 }
 
 // A plot file chosen in the PLT folder: its name without folder and extension.

@@ -48,12 +48,11 @@ void ShowBox(Session& p, const std::string& caption, const std::string& text) {
   p.GetUi().MessageBox(BoxKind::Plain, Shown(p, caption), Shown(p, text));
 }
 
-void ShowTextScreen(Session& p) {
-  std::vector<std::string> lines;
-  lines.reserve(kTextScreenLines);
-  for (int i = 0; i < kTextScreenLines; ++i)
-    lines.push_back(Shown(p, p.itemLines[static_cast<std::size_t>(i)]));
-  p.GetUi().TextScreen(kProgramShortName, lines);
+void ShowTextScreen(Session& p, std::span<const std::string> lines) {
+  std::vector<std::string> shown(kTextScreenLines);
+  for (std::size_t i = 0; i < shown.size() && i < lines.size(); ++i)
+    shown[i] = Shown(p, lines[i]);
+  p.GetUi().TextScreen(kProgramShortName, shown);
 }
 
 bool RequireFile(Session& p, const std::filesystem::path& path) {

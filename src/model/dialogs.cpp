@@ -85,19 +85,20 @@ bool AskInteger(Session& p, const std::string& prompt, std::int64_t& value, std:
 
 }  // namespace
 
-bool ChooseItem(Session& p, const std::string& prompt, int n, int& selection) {
-  n = std::min(n, kItemLineCount);
+bool ChooseItem(Session& p, const std::string& prompt, std::span<const std::string> items,
+                int& selection) {
+  const int n = static_cast<int>(items.size());
   if (n < 1) {  // nothing to choose from
     p.cancel = true;
     return false;
   }
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i)
-    items.push_back(Shown(p, p.itemLines[static_cast<std::size_t>(i)]));
+  std::vector<std::string> shown;
+  shown.reserve(items.size());
+  for (const std::string& item : items)
+    shown.push_back(Shown(p, item));
   const int preselect = (selection < 1 || selection > n) ? 1 : selection;
   const std::optional<int> chosen =
-      p.GetUi().Choose(Shown(p, prompt), items, preselect, p.helpContext);
+      p.GetUi().Choose(Shown(p, prompt), shown, preselect, p.helpContext);
   if (!chosen) {
     p.cancel = true;
     return false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "base/part_pair.h"
@@ -13,9 +14,11 @@
 
 namespace kv40::model {
 
-// Shows itemLines 1..n; more than 7 items as a list, else radio buttons. A selection of 0
-// or above n starts at item 1. Returns true when an item was chosen (selection holds it).
-bool ChooseItem(Session& p, const std::string& prompt, int n, int& selection);
+// A choice among the items; more than 7 as a list, else radio buttons. selection is 1-based; 0
+// or one beyond the items starts at item 1. True when an item was chosen (selection holds it);
+// no items, or a cancel, set p.cancel.
+bool ChooseItem(Session& p, const std::string& prompt, std::span<const std::string> items,
+                int& selection);
 bool AskYesNo(Session& p, const std::string& prompt, bool& flag);
 // Text entry preset with text; the result is cut to maxLength characters.
 bool AskText(Session& p, const std::string& prompt, int maxLength, std::string& text);
@@ -34,8 +37,8 @@ void ShowInfo(Session& p, const std::string& text);
 // Error box; silent while p.showErrors is off.
 void ShowError(Session& p, const std::string& text);
 void ShowBox(Session& p, const std::string& caption, const std::string& text);
-// Text screen with itemLines 1..22.
-void ShowTextScreen(Session& p);
+// The text screen: 22 lines, the first 22 of `lines` and blank ones after them.
+void ShowTextScreen(Session& p, std::span<const std::string> lines);
 
 // File errors: each shows its message and sets p.cancel on failure.
 // RequireFile: path must be a regular file that can be read; a missing or forbidden one gives

@@ -27,9 +27,6 @@ inline constexpr const char* kProgramVersion = "1.3";
 inline constexpr const char* kFileExt = "k40";
 inline constexpr const char* kExecutableName = "wKV40";
 
-inline constexpr int kItemLineCount = 135;
-inline constexpr int kItemLineLength = 65;
-
 // The languages the two caption vocabularies of the menus hold (app/captions.h): general
 // words, and engineering terms, which only some languages fill.
 struct CaptionLanguages {
@@ -60,8 +57,6 @@ struct Session {
   DocuData docu;
   std::array<std::string, 4> recentFiles{};
 
-  // shared lines of choice lists and text screens (1-based in the dialogs' terms)
-  std::array<std::string, kItemLineCount> itemLines{};
   std::uint16_t helpContext = 0;
   CaptionLanguages captions;
 

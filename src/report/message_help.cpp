@@ -35,15 +35,16 @@ void ShowMessageList(model::Session& p) {
     return;
   }
   p.cancel = false;
+  std::vector<std::string> items;
   for (int i = 1; i <= count; ++i)
-    p.itemLines[static_cast<std::size_t>(i - 1)] = log.Message(i);
-  p.itemLines[static_cast<std::size_t>(count)] = kMessageListContinue;
+    items.push_back(log.Message(i));
+  items.emplace_back(kMessageListContinue);
 
   const int next = count + 1;  // the "Weiter/zurück..." item
   int selection = p.config.helpLevel >= 2 ? 1 : next;
   while (true) {
     p.helpContext = kMessageListHelp;
-    if (!model::ChooseItem(p, kMessageListTitle, next, selection)) return;
+    if (!model::ChooseItem(p, kMessageListTitle, items, selection)) return;
     if (selection == next) return;
     ShowMessageHelp(p, selection);
     if (p.cancel) return;

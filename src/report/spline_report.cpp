@@ -17,11 +17,9 @@ constexpr const char* kMessagesTitle = "Error Messages";
 
 // "Was drucken ?": 1 dimension sheet, 2 strength sheet, 3 both; 0 when cancelled.
 int AskWhat(ReportSession& p) {
-  p.itemLines[0] = "Geometrie";
-  p.itemLines[1] = "Festigkeit";
-  p.itemLines[2] = "Geometrie und Festigkeit";
+  static const std::string kSheets[] = {"Geometrie", "Festigkeit", "Geometrie und Festigkeit"};
   int what = 3;
-  return model::ChooseItem(p, kWhatToPrint, 3, what) ? what : 0;
+  return model::ChooseItem(p, kWhatToPrint, kSheets, what) ? what : 0;
 }
 
 }  // namespace

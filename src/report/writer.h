@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,9 @@ inline constexpr const char* kChooseDevice = "Ausgabe auf ..";
 Style CurrentStyle(const ReportSession& p);
 
 // ---- opening and closing ----
-// The texts of the devices 1..7 in itemLines 1..7, as "Ausgabe auf .." lists them.
-void FillDeviceList(model::Session& p);
-// Fills the device list, then takes the given device, or else the forced one, or else the
+// The texts of the devices 1..7, as "Ausgabe auf .." lists them.
+std::span<const std::string> DeviceTexts();
+// Takes the given device, or else the forced one, or else the
 // configured one (asking for it when so configured). Prepares the device's file and starts an
 // empty report; failures set p.cancel.
 void OpenReport(ReportSession& p, std::optional<Device> device = std::nullopt);

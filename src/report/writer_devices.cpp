@@ -22,7 +22,7 @@ namespace kv40::report {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 7> kDeviceTexts{
+const std::array<std::string, 7> kDeviceTexts{
     "Bildschirm",
     "Textdrucker",
     "Datei",
@@ -243,13 +243,11 @@ void HandOver(ReportSession& p) {
 
 }  // namespace
 
-void FillDeviceList(model::Session& p) {
-  for (std::size_t i = 0; i < kDeviceTexts.size(); ++i)
-    p.itemLines[i] = kDeviceTexts[i];
+std::span<const std::string> DeviceTexts() {
+  return kDeviceTexts;
 }
 
 void OpenReport(ReportSession& p, std::optional<Device> device) {
-  FillDeviceList(p);
   auto& w = p.writer;
   // the working file of a report that was abandoned before it was closed
   if (w.open && UsesWorkingFile(w.device)) RemoveReportFile(p);
@@ -258,7 +256,7 @@ void OpenReport(ReportSession& p, std::optional<Device> device) {
   if (!device && !w.forcedDevice && p.config.askTextDevice) {
     const int number = DeviceNumber(w.device);
     int selection = number <= static_cast<int>(kDeviceTexts.size()) ? number : 1;
-    if (!model::ChooseItem(p, kChooseDevice, static_cast<int>(kDeviceTexts.size()), selection)) {
+    if (!model::ChooseItem(p, kChooseDevice, kDeviceTexts, selection)) {
       return;
     }
     w.device = DeviceOfNumber(selection);

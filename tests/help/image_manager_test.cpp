@@ -107,6 +107,19 @@ TEST_F(Manager, EditsTheIndex) {
   }
 }
 
+// With no entry selected in the window the list asks for one: it offers the entries, each
+// under its own number (they once came one place late, the first item a stale text).
+TEST_F(Manager, WithoutASelectionTheListOffersTheEntries) {
+  window.answers = {{ImageAction::Delete, 0}};
+  t.ui.AnswerChoose(2).AnswerYesNoCancel(model::Answer::Yes);
+  ManageHelpImages(t.p);
+  const auto asked = t.ui.Of(test::PromptKind::Choose);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "Zu löschende Zeile wählen...");
+  EXPECT_EQ(asked[0].items, (std::vector<std::string>{"eins    : Erstes", "zwei    : Zweites"}));
+  EXPECT_EQ(Index(), "\"eins\",\"Erstes\"\r\n");
+}
+
 TEST_F(Manager, WithoutAnIndexPlotFilesAreBrowsedAndTheirFolderKept) {
   std::filesystem::remove(dir / "kv40.dbh");
   test::TempDir other;

@@ -69,9 +69,10 @@ TEST(MessageBoxes, AsciiModeTransliteratesWhatIsShown) {
 
 TEST(ShowTextScreen, TwentyTwoLinesUnderTheShortName) {
   test::TestProgram t;
+  std::vector<std::string> lines;
   for (int i = 0; i < 30; ++i)
-    t.p.itemLines[static_cast<std::size_t>(i)] = "L" + std::to_string(i + 1);
-  ShowTextScreen(t.p);
+    lines.push_back("L" + std::to_string(i + 1));
+  ShowTextScreen(t.p, lines);
   const auto screens = t.ui.Of(PromptKind::TextScreen);
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_EQ(screens[0].caption, "KV40");

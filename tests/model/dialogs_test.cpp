@@ -67,8 +67,9 @@ TEST(ChooseItem, PreselectionListAndCancel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::TestProgram t;
-    for (int i = 0; i < 10; ++i)
-      t.p.itemLines[static_cast<std::size_t>(i)] = "Zeile " + std::to_string(i + 1);
+    std::vector<std::string> items;
+    for (int i = 0; i < c.n; ++i)
+      items.push_back("Zeile " + std::to_string(i + 1));
     t.p.cancel = c.cancelBefore;
     t.p.helpContext = 1234;
     if (c.answer) {
@@ -77,7 +78,7 @@ TEST(ChooseItem, PreselectionListAndCancel) {
       t.ui.Cancel(PromptKind::Choose);
     }
     int selection = c.selection;
-    EXPECT_EQ(ChooseItem(t.p, "Auswahl treffen", c.n, selection), c.wantResult);
+    EXPECT_EQ(ChooseItem(t.p, "Auswahl treffen", items, selection), c.wantResult);
     EXPECT_EQ(selection, c.wantSelection);
     EXPECT_EQ(t.p.cancel, c.wantCancel);
     const auto shown = t.ui.Of(PromptKind::Choose);
@@ -93,7 +94,7 @@ TEST(ChooseItem, PreselectionListAndCancel) {
 TEST(ChooseItem, NothingToChooseCancelsWithoutAsking) {
   test::TestProgram t;
   int selection = 1;
-  EXPECT_FALSE(ChooseItem(t.p, "leer", 0, selection));
+  EXPECT_FALSE(ChooseItem(t.p, "leer", {}, selection));
   EXPECT_TRUE(t.p.cancel);
   EXPECT_TRUE(t.ui.prompts().empty());
 }

@@ -100,9 +100,8 @@ ConfigPage* MakePrintoutPage(app::Program& p, const ScreenInfo& s, QWidget* pare
     void AddDevice() {
       auto* combo = new QComboBox(this);
       combo->setObjectName("ComboBox_ausdruckdefault");
-      report::FillDeviceList(p_);
-      for (int i = 1; i <= 7; ++i)
-        combo->addItem(QString::fromStdString(p_.itemLines[static_cast<std::size_t>(i)]));
+      for (const std::string& text : report::DeviceTexts())
+        combo->addItem(QString::fromStdString(text));
       auto* label = new QLabel("Ausgabe", this);
       grid_->addWidget(label, row_, 0);
       grid_->addWidget(combo, row_++, 1);

@@ -45,9 +45,11 @@ struct QtProgram {
     t.p.ui = &ui;
   }
   void Items(int n) {
+    items.clear();
     for (int i = 0; i < n; ++i)
-      t.p.itemLines[static_cast<std::size_t>(i)] = "Zeile " + std::to_string(i + 1);
+      items.push_back("Zeile " + std::to_string(i + 1));
   }
+  std::vector<std::string> items;
 };
 
 TEST(ShellQtUi, ChoiceAsListOrRadioButtons) {
@@ -85,7 +87,7 @@ TEST(ShellQtUi, ChoiceAsListOrRadioButtons) {
       Click(d, "Button_ok");
     });
     int selection = c.preselect;
-    EXPECT_TRUE(ChooseItem(f.t.p, "Welche Zeile ?", c.items, selection));
+    EXPECT_TRUE(ChooseItem(f.t.p, "Welche Zeile ?", f.items, selection));
     EXPECT_EQ(script.shown, std::vector<std::string>{c.dialog});
     EXPECT_EQ(shownSelected, c.expected);
     EXPECT_EQ(selection, 2);
@@ -101,7 +103,7 @@ TEST(ShellQtUi, CancelLeavesTheValueAndSetsCancel) {
   script.ThenCancel();  // Esc
   script.Then([](QWidget& d) { Click(d, "Button_cancel"); });
   int selection = 2;
-  EXPECT_FALSE(ChooseItem(f.t.p, "Welche ?", 3, selection));
+  EXPECT_FALSE(ChooseItem(f.t.p, "Welche ?", f.items, selection));
   EXPECT_EQ(selection, 2);
   EXPECT_TRUE(f.t.p.cancel);
   f.t.p.cancel = false;
@@ -163,7 +165,7 @@ TEST(ShellQtUi, HelpButtonsSayWhenTheHelpFileIsMissing) {
   // the choice dialog stays open after the help: close it
   script.Then([](QWidget& d) { Click(d, "Button_ok"); });
   int selection = 1;
-  EXPECT_TRUE(ChooseItem(f.t.p, "Welche ?", 2, selection));
+  EXPECT_TRUE(ChooseItem(f.t.p, "Welche ?", f.items, selection));
   EXPECT_EQ(caption, "HILFETEXT Nr.1210");
   EXPECT_EQ(text.rfind("Datei " + (dir / "quentar.hlp").string() + " nicht gefunden !", 0), 0u)
       << text;

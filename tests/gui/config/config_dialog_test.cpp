@@ -18,9 +18,10 @@
 
 #include "config/config_file.h"
 #include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
 #include "gui/app/shell_dialog_script.h"
 #include "gui/config/plot_program_dialog.h"
-#include "gui/app/qt_ui.h"
+#include "report/writer_state.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -241,6 +242,25 @@ TEST_F(ConfigDialog, OkTakesEffectAtOnce) {
   QApplication::processEvents();
   EXPECT_EQ(w.ClientArea()->size(), QSize(501, 401));
   EXPECT_FALSE(fs::exists(dir / "KV40.cfg"));  // OK writes nothing
+}
+
+// The report output offers the devices 1 to 7 in their order, each at its own number (the list
+// once started with the second device and ended with a stale text).
+TEST_F(ConfigDialog, TheReportOutputListsTheDevicesInTheirOrder) {
+  std::vector<std::string> items;
+  script.Then([&](QWidget& d) {
+    auto* combo = Find<QComboBox>(d, "ComboBox_ausdruckdefault");
+    for (int i = 0; i < combo->count(); ++i)
+      items.push_back(combo->itemText(i).toStdString());
+    combo->setCurrentIndex(2);
+    Find<QPushButton>(d, "Button_ok")->click();
+  });
+  w.Action("mi_fileConfig")->trigger();
+  EXPECT_EQ(items,
+            (std::vector<std::string>{"Bildschirm", "Textdrucker", "Datei", "Windows-Drucker",
+                                      "externes Textprogramm", "TXT File (Excel, QPRO ...)",
+                                      "HTML File (Netscape, Internet Explorer ...)"}));
+  EXPECT_EQ(t.p.config.textDevice, report::DeviceNumber(report::Device::File));
 }
 
 TEST_F(ConfigDialog, ABadFolderIsNamedAndNothingStored) {
