@@ -47,6 +47,8 @@ void Page1(ReportSession& p, const Fmt& f) {
   Lengths(p, f, "Kopfkreisdurchmesser min", "da min", s.daLim[1], -s.da[2]);
   Lengths(p, f, "Kopfkreisdurchmesser max", "da max", s.da[1], -s.daLim[2]);
   Lengths(p, f, "Grundkreisdurchmesser", "db", s.db[1], -s.db[2]);
+  // where the involute starts, at the tooth-thickness limit nearest the mating tip
+  Lengths(p, f, "Formkreisdurchmesser", "dFf", s.dFf[1], -s.dFf[2]);
   Lengths(p, f, "Kopfspiel", "c", s.c[1], s.c[2]);
   Lengths(p, f, "Zahnhöhe", "h", s.h[1], s.h[2]);
   WriteRow4(p, "tragende Zahnbreite", "b0", f.mm(), f.Len(5, 2, s.b0));
