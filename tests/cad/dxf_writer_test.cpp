@@ -32,9 +32,7 @@ std::string Joined(const std::string& bytes) {
 // Runs body between the ENTITIES start and its end on the DXF device; the entity records.
 std::string Entities(test::TestProgram& t, const std::function<void(app::Program&)>& body) {
   test::TempDir dir;
-  t.p.batchCad = true;
-  t.p.currentFile = (dir / "e").string();
-  CadBeginDrawing(t.p, CadDevice::Dxf);
+  CadBeginDrawing(t.p, {CadDevice::Dxf, (dir / "e.dxf").string()});
   CadEntities(t.p);
   body(t.p);
   CadEndSection(t.p);
@@ -178,9 +176,7 @@ TEST(DxfWriter, TheHeaderNamesTheCodePageOfTheTexts) {
     test::TestProgram t;
     t.p.config.fmt.cadTextMode = c.mode;
     test::TempDir dir;
-    t.p.batchCad = true;
-    t.p.currentFile = (dir / "cp").string();
-    CadBeginDrawing(t.p, CadDevice::Dxf);
+    CadBeginDrawing(t.p, {CadDevice::Dxf, (dir / "cp.dxf").string()});
     CadLimits(t.p, 0, 0, 10, 10);
     CadTables(t.p, 0);
     CadEntities(t.p);
