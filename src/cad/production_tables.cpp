@@ -34,6 +34,12 @@ std::string IsoLimitsText(const NumberFormat& nf, std::string_view field, Extend
   return Limits(nf, size + l.upper / 1000, size + l.lower / 1000);
 }
 
+// A result's text, or "—" and the message when the calculation declared it invalid.
+std::string Checked(const model::SpecState& s, const char* field, int i, std::string text) {
+  const model::InvalidResult* bad = model::FindInvalid(s.log, field, i);
+  return bad == nullptr ? text : model::InvalidText(*bad);
+}
+
 // The span over k teeth, or the dimension over (shaft) or between (hub) two pins.
 void MeasureRows(DrawingTable& t, const model::SpecState& s, const NumberFormat& nf, int i,
                  bool pins) {
@@ -47,14 +53,16 @@ void MeasureRows(DrawingTable& t, const model::SpecState& s, const NumberFormat&
   }
   // The limits are those of the largest and the smallest space width (tooth thickness); for
   // the hub the dimension between pins of the largest material is the smaller one, so the
-  // upper limit is the larger of the two absolute values.
+  // upper limit is the larger of the two absolute values. When either limit is invalid, so is
+  // the choice between them.
   const Extended a = std::fabs(s.MdRmax[i]);
   const Extended b = std::fabs(s.MdRmin[i]);
+  const char* limit = model::FindInvalid(s.log, "MdRmax", i) != nullptr ? "MdRmax" : "MdRmin";
   const std::string m =
       std::string(i == 1 ? "Prüfmaß Me" : "Prüfmaß Mi") + " (DM=" + Len(nf, s.DM[i]) + ") ";
-  t.rows.push_back(MakeRow(m + "nom", Len(nf, std::fabs(s.MdR[i])), mm));
-  t.rows.push_back(MakeRow(m + "max", Len(nf, std::max(a, b)), mm));
-  t.rows.push_back(MakeRow(m + "min", Len(nf, std::min(a, b)), mm));
+  t.rows.push_back(MakeRow(m + "nom", Checked(s, "MdR", i, Len(nf, std::fabs(s.MdR[i]))), mm));
+  t.rows.push_back(MakeRow(m + "max", Checked(s, limit, i, Len(nf, std::max(a, b))), mm));
+  t.rows.push_back(MakeRow(m + "min", Checked(s, limit, i, Len(nf, std::min(a, b))), mm));
 }
 
 // Tip and root diameter rows of the table as they stand on the view: the shaft's tip first,
@@ -137,7 +145,7 @@ std::optional<DrawingTable> PartDataTable(const model::SpecState& s, const Numbe
     t.rows.push_back(MakeRow("Profilverschiebung x*m", Len(nf, s.x[i] * s.mn), mm));
     t.rows.push_back(
         MakeRow(shaft ? "Formkreisdurchmesser dFf max" : "Formkreisdurchmesser dFf min",
-                Len(nf, std::fabs(s.dFf[i])), mm));
+                Checked(s, "dFf", i, Len(nf, std::fabs(s.dFf[i]))), mm));
     DiameterRows(t, s, nf, i, true);
     t.rows.push_back(MakeRow("Zahnhöhe h", Len(nf, s.h[i]), mm));
   } else {

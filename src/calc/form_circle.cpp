@@ -38,7 +38,7 @@ void CheckTipFillet(model::SpecState& s) {
     if (std::isnan(a) || std::isnan(b)) {
       // no tool of these data rounds the root: nothing to compare, and nothing to print
       s.dFf[i] = 0;
-      RecordPart(s.log, "Fehler : dFf ! (", i, ")");
+      model::MarkInvalid(s.log, "dFf", i, "Fehler : dFf ! (" + base::IntToText(i) + ")");
       continue;
     }
     s.dFf[i] = std::max(a, b);

@@ -129,6 +129,24 @@ TEST(ProductionTables, DiametersOfTwoDecimalsKeepThem) {
   EXPECT_EQ(hub[11], (std::vector<std::string>{"Kopfkreisdurchmesser d2", "112.85 H11", "mm"}));
 }
 
+// A ball that sinks below the base circle gives no dimension: "—" and the message stand in
+// its cells, not a number (nor limits the wrong way round).
+TEST(ProductionTables, AnInvalidBallDimensionIsNoNumber) {
+  Sample x;
+  x.s.DM[2] = 6;
+  calc::RecalcAll(x.s, x.t.p.fmt(), x.t.p.cancel);
+  ASSERT_FALSE(x.s.log.fatal);
+  ASSERT_TRUE(test::HasMessage(x.s, "Fehler : Dm ball !  (2)"));
+  const Rows hub = x.Part(2).rows;
+  for (std::size_t r : {17u, 18u, 19u}) {
+    EXPECT_EQ(hub[r][0].rfind("Prüfmaß Mi (DM=6) ", 0), 0u) << hub[r][0];
+    EXPECT_EQ(hub[r][1], "— Fehler : Dm ball !  (2)");
+  }
+  // the shaft's own ball is still good
+  x.s.pinTable = true;
+  EXPECT_EQ(x.Part(1).rows[17][1].find("—"), std::string::npos);
+}
+
 TEST(ProductionTables, ThePinOptionPutsTheDimensionOverPinsIntoTheShaftTable) {
   Sample x;
   x.s.pinTable = true;
