@@ -11,6 +11,11 @@
 
 namespace kv40::cad {
 
+// How much wider than the style's advance times its characters a text may come out: the
+// screen's typeface sets German words about a fifth wider, CAD fonts narrower. Cells and
+// fields are sized for the wider one.
+inline constexpr Extended kTextSlack = 1.25L;
+
 struct DrawingTable {
   // The title row: the title in its first cell, column heads (if any) in the others. A head
   // row without heads runs across the whole width.
@@ -33,6 +38,7 @@ struct TableText {
 };
 
 struct TablePicture {
+  std::vector<Extended> columns;  // widths, mm: the layout's, grown where a text needs more
   std::vector<Segment> lines;
   std::vector<TableText> texts;
   Extended width = 0;
@@ -46,6 +52,8 @@ TableLayout StrengthTableLayout();
 // The load table: label, symbol, value, unit.
 TableLayout LoadTableLayout();
 
+// The lines and texts of the table. A column grows to hold its longest text (a title without
+// heads widens the last column), so that no text is cut or runs over a line.
 TablePicture LayoutTable(const DrawingTable& table, const TableLayout& layout);
 
 // The table at the origin of the current block or drawing, in text style 2.

@@ -37,13 +37,14 @@ TEST(DrawingTable, TextsStayInsideTheirCellsAndTheFrameIsClosed) {
       {"data table, pins",
        Widest("ZAHNWELLE", {"Prüfmaß Mi (DM=12.75) nom", "XXXXXXX DIN 5482", "mm"}, 14),
        DataTableLayout(), 130, 140},
-      // hanging from y = 40 at scale 0.6, the strength table from x = 82 up to 160
+      // hanging from y = 40 at scale 0.6; with two material names of 18 characters the strength
+      // table is 155 mm wide (the screen's limits grow with it)
       {"strength table",
        Widest("FESTIGKEIT",
               {"Lastspitzenhäufigkeitsfaktor", "Smax", "123456789012345678", "123456789012345678",
                "psi"},
               8),
-       StrengthTableLayout(), 78 / 0.6L, 40 / 0.6L},
+       StrengthTableLayout(), 160, 40 / 0.6L},
       {"load table",
        Widest("Last", {"äquiv.wirks.Flächenpressung", "K lambda", "123456789012", "lbf in"}, 8),
        LoadTableLayout(), 80 / 0.6L, 40 / 0.6L},
@@ -59,14 +60,14 @@ TEST(DrawingTable, TextsStayInsideTheirCellsAndTheFrameIsClosed) {
     ASSERT_EQ(pic.texts.size(), 1 + c.table.rows.size() * c.table.rows[0].size());
     for (const TableText& t : pic.texts) {
       Extended left = 0, right = 0;
-      for (Extended w : c.layout.columns) {
+      for (Extended w : pic.columns) {
         right = left + w;
         if (t.x < right) break;
         left = right;
       }
       const bool title = t.y > top - c.layout.rowHeight;
       const Extended end =
-          t.x + static_cast<Extended>(base::CharCount(t.text)) * c.layout.textWidth;
+          t.x + static_cast<Extended>(base::CharCount(t.text)) * c.layout.textWidth * kTextSlack;
       EXPECT_LE(end, title ? pic.width : right) << t.text;
       EXPECT_GE(t.y, bottom);
       EXPECT_LE(t.y + c.layout.textHeight, top);
@@ -81,6 +82,42 @@ TEST(DrawingTable, TextsStayInsideTheirCellsAndTheFrameIsClosed) {
     EXPECT_TRUE(has({0, top}, {pic.width, top}));
     EXPECT_TRUE(has({0, bottom}, {0, top}));
     EXPECT_TRUE(has({pic.width, bottom}, {pic.width, top}));
+  }
+}
+
+// A text longer than its column widens that column and moves the ones right of it; a title
+// wider than the table widens the last column. Nothing is cut.
+TEST(DrawingTable, AColumnGrowsToItsLongestText) {
+  // 70, 36, 12; 2.1 mm a character, a quarter more for the screen's typeface
+  const TableLayout layout = DataTableLayout();
+  const Extended w = 2.1L * kTextSlack;
+  struct Case {
+    const char* name;
+    DrawingTable table;
+    std::vector<Extended> columns;
+  };
+  const std::string designation = "B 118.85 x 112.85 DIN 5482";  // 26 characters
+  const Case cases[] = {
+      {"short texts keep the layout", {{"T"}, {{"a", "b", "mm"}}}, {70, 36, 12}},
+      {"a long value widens the value column",
+       {{"T"}, {{"Bezeichnung", designation, ""}}},
+       {70, 26 * w + 2, 12}},
+      {"a long title widens the last column",
+       {{std::string(60, 'X')}, {{"a", "b", "mm"}}},
+       {70, 36, 60 * w + 2 - 106}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TablePicture pic = LayoutTable(c.table, layout);
+    ASSERT_EQ(pic.columns.size(), c.columns.size());
+    for (std::size_t i = 0; i < c.columns.size(); ++i)
+      EXPECT_NEAR(static_cast<double>(pic.columns[i]), static_cast<double>(c.columns[i]), 1e-9);
+    // the row's texts (after the title's) start one millimetre into their columns
+    Extended left = 0;
+    for (std::size_t i = 1; i < pic.texts.size(); ++i) {
+      EXPECT_NEAR(static_cast<double>(pic.texts[i].x), static_cast<double>(left + 1), 1e-9);
+      left += pic.columns[i - 1];
+    }
   }
 }
 
