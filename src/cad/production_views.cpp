@@ -79,7 +79,7 @@ Extended TextLength(const std::string& text, Extended k) {
 // The chamfer at the end of the toothed length: axial length and angle to the axis.
 std::string ChamferText(const model::SpecState& s, const base::NumberFormat& nf) {
   const Extended depth = (s.da[1] - s.df[1]) / 2;
-  const Extended angle = std::atan2(depth, s.mn) * 180 / 3.14159265358979323846L;
+  const Extended angle = std::atan2(depth, s.mn) * 180 / kPi;
   return Len(nf, s.mn) + " x " + base::FormatTrimmed(nf, 2, angle) + base::AngleUnit(nf);
 }
 

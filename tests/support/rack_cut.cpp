@@ -21,7 +21,7 @@ std::string RackCut(const calc::ToothGear& g, const std::string& extra) {
   std::ostringstream js;
   js.precision(17);
   js << "{\"kind\": \"" << (g.internal() ? "hub" : "rack") << "\", \"z\": " << g.teeth()
-     << ", \"mn\": " << D(g.mn) << ", \"alpha_deg\": " << D(g.alpha * 180 / calc::kPi)
+     << ", \"mn\": " << D(g.mn) << ", \"alpha_deg\": " << D(g.alpha * 180 / kPi)
      << ", \"haP0\": " << D(g.haP0) << ", \"hfP0\": " << D(g.hfP0) << ", \"rho\": " << D(g.rhoaP0)
      << ", \"xe\": " << D(g.xe) << ", \"ra\": " << D(std::fabs(g.dae) / 2) << extra << "}";
   TempDir dir;
