@@ -7,9 +7,10 @@
 namespace kv40::app {
 
 int RunBatchDrawing(Program& p, int device, int j, std::span<const cad::DrawingView> views) {
-  if (device != 1 && device != 2 && device != 5) {
+  if (device != 1 && device != 2 && device != 5 && device != 6 && device != 7) {
     std::fprintf(stderr,
-                 "KV40: /CAD%d: im Batch gibt es nur die Geräte 1 (DXF), 2 (IGES) und 5 (TXT).\n",
+                 "KV40: /CAD%d: im Batch gibt es nur die Geräte 1 (DXF), 2 (IGES), 5 (TXT), "
+                 "6 (PDF) und 7 (SVG).\n",
                  device);
     return 1;
   }

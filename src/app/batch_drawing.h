@@ -8,7 +8,7 @@
 
 namespace kv40::app {
 
-// Writes view j on device i (1 DXF, 2 IGES, 5 listing) as currentFile + the device's
+// Writes view j on device i (1 DXF, 2 IGES, 5 listing, 6 PDF, 7 SVG) as currentFile + the device's
 // extension in the current folder. Exit code 0, also when j names no drawn view; 1 with a
 // message on standard error for another device, a failed calculation or a drawing that could
 // not be written.

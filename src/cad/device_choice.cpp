@@ -21,6 +21,10 @@ const char* Extension(CadDevice device) {
       return "igs";
     case CadDevice::Listing:
       return "txt";
+    case CadDevice::Pdf:
+      return "pdf";
+    case CadDevice::Svg:
+      return "svg";
     default:
       return "dxf";
   }
@@ -41,12 +45,18 @@ bool FolderWritable(GraphicSession& p, const std::string& file) {
 }  // namespace
 
 std::optional<CadDevice> AskCadDevice(GraphicSession& p) {
-  const char* items[] = {"DXF", "IGES", "Kontrollausgabe auf Bildschirm",
-                         "Ausgabe auf Laserprinter/Plotter mit GRAVOLT", "TXT"};
-  for (std::size_t i = 0; i < 5; ++i)
+  const char* items[] = {"DXF",
+                         "IGES",
+                         "Kontrollausgabe auf Bildschirm",
+                         "Ausgabe auf Laserprinter/Plotter mit GRAVOLT",
+                         "TXT",
+                         "PDF",
+                         "SVG"};
+  constexpr int kCount = sizeof items / sizeof items[0];
+  for (std::size_t i = 0; i < kCount; ++i)
     p.itemLines[i] = items[i];
   int selection = p.drawing.lastDevice;
-  if (!model::ChooseItem(p, "CAD-Code", 5, selection)) return std::nullopt;
+  if (!model::ChooseItem(p, "CAD-Code", kCount, selection)) return std::nullopt;
   return static_cast<CadDevice>(selection);
 }
 

@@ -63,54 +63,57 @@ std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s, Prod
   bool viewSizes = true;  // the sizes the entry's views are drawn from
   switch (e) {
     case ProductionEntry::ShaftView:
-      l = {-5 * mn, -0.6L * da1, s.dB / 2 + s.b[1] + 10 * mn, 0.6L * da1, {}, {}, {}};
+      l = {-5 * mn, -0.6L * da1, s.dB / 2 + s.b[1] + 10 * mn, 0.6L * da1, {}, {}, {}, {}};
       l.blocks = {{"WLSTUMP", Content::ShaftEnd}};
       l.direct = Content::ShaftView;
       viewSizes = ShaftSizes(s);
       break;
     case ProductionEntry::HubView:
-      l = {-5 * mn, -1.1L * s.dB, s.b[2] + 5 * mn, 1.1L * s.dB, {}, {}, Content::HubView};
+      l = {-5 * mn, -1.1L * s.dB, s.b[2] + 5 * mn, 1.1L * s.dB, {}, {}, Content::HubView, {}};
       viewSizes = HubSizes(s);
       break;
     case ProductionEntry::ShaftTable:
     case ProductionEntry::HubTable:
-      l = {-5, -5, 130, 130, {}, {}, {}};
+      l = {-5, -5, 130, 130, {}, {}, {}, {}};
       l.direct = e == ProductionEntry::ShaftTable ? Content::ShaftTable : Content::HubTable;
       break;
     case ProductionEntry::ShaftSheet:
-      l = {-5, -5, 225, 310, {}, {}, {}};
+      l = {-5, -5, 225, 310, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::ShaftFrame},
                   {"WLSTUMP", Content::ShaftEnd},
                   {"WELLE", Content::ShaftView},
                   {"TABELLE", Content::ShaftTable}};
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"TABELLE", 45, 50, 1, 1}, ShaftOnSheet(s, 0)};
+      l.paper = A4Sheet();
       viewSizes = ShaftSizes(s);
       break;
     case ProductionEntry::HubSheet:
-      l = {-5, -5, 225, 310, {}, {}, {}};
+      l = {-5, -5, 225, 310, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::HubFrame},
                   {"NABE", Content::HubView},
                   {"TABELLE", Content::HubTable}};
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"TABELLE", 45, 50, 1, 1}, HubOnSheet(s, 0)};
+      l.paper = A4Sheet();
       viewSizes = HubSizes(s);
       break;
     case ProductionEntry::Tables:
-      l = {0, 0, 160, 120, {}, {}, {}};
+      l = {0, 0, 160, 120, {}, {}, {}, {}};
       l.blocks = {{"TAB1", Content::ShaftTable}, {"TAB2", Content::HubTable}};
       l.inserts = {{"TAB1", 2, 10, 0.6L, 0.75L}, {"TAB2", 82, 10, 0.6L, 0.75L}};
       break;
     case ProductionEntry::BothSheets:
-      l = {-5, -5, 435, 310, {}, {}, {}};
+      l = {-5, -5, 435, 310, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::ShaftFrame}, {"FRAME_2", Content::HubFrame},
                   {"WLSTUMP", Content::ShaftEnd},   {"WELLE", Content::ShaftView},
                   {"TABELL1", Content::ShaftTable}, {"NABE", Content::HubView},
                   {"TABELL2", Content::HubTable}};
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"FRAME_2", 220, 0, 1, 1},  {"TABELL1", 45, 50, 1, 1},
                    ShaftOnSheet(s, 0),      {"TABELL2", 265, 50, 1, 1}, HubOnSheet(s, 220)};
+      l.paper = A3TwoSheets(220);
       viewSizes = ShaftSizes(s) && HubSizes(s);
       break;
     case ProductionEntry::Quick:
-      l = {0, 0, 160, 120, {}, {}, {}};
+      l = {0, 0, 160, 120, {}, {}, {}, {}};
       l.blocks = {{"TAB1", Content::ShaftTable},
                   {"TAB2", Content::HubTable},
                   {"tabfs2", Content::StrengthTable},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/part_pair.h"
+#include "cad/page_plan.h"
 #include "model/spec_state.h"
 
 namespace kv40::cad {
@@ -57,6 +58,7 @@ struct ProductionLayout {
   std::vector<BlockDef> blocks;      // defined in this order
   std::vector<BlockInsert> inserts;  // inserted in this order, angle 0
   std::optional<Content> direct;     // drawn straight into the entities
+  std::optional<PaperLayout> paper;  // the sheets' paper (entries 5, 6 and 8)
 };
 
 // The menu texts, entry 1 first.

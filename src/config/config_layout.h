@@ -155,6 +155,8 @@ void WalkLateEntries(V& v, C& c) {
   v.Int(nullptr, c.mainDrawingKind);
   for (auto& flag : c.titleBlockFlags)
     v.Bool(nullptr, flag);
+  v.Stop(92);
+  v.Bool("PDF/SVG in Layerfarben ?", c.pageLayerColours);
 }
 
 template <class V, class C>

@@ -131,6 +131,9 @@ struct Config {
   int mainDrawingKind = 0;        // 88 kind of drawing shown in the main window
   // 89-92 title block options: company title, file name, date, logo (FALSE = shown)
   std::array<bool, 4> titleBlockFlags{false, false, false, false};
+  // 93 "PDF/SVG in Layerfarben ?": PDF and SVG drawings in the layers' screen colours instead
+  // of black on white
+  bool pageLayerColours = false;
 };
 
 }  // namespace kv40::model

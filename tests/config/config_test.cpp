@@ -123,6 +123,7 @@ Config NonDefault() {
   c.language = 2;
   c.mainDrawingKind = 3;
   c.titleBlockFlags = {true, true, true, true};
+  c.pageLayerColours = true;
   return c;
 }
 
@@ -143,7 +144,7 @@ TEST(ConfigFile, WriteReadRoundTripKeepsEverySetting) {
   int same = 0;
   for (std::size_t i = 0; i < written.size(); ++i)
     same += written[i] == defaults[i] ? 1 : 0;
-  EXPECT_EQ(same, 2 + 98 + 1);  // title lines, key lines, the number of plot lines
+  EXPECT_EQ(same, 2 + 99 + 1);  // title lines, key lines, the number of plot lines
 }
 
 TEST(ConfigFile, BytesAreCp437WithCrLf) {

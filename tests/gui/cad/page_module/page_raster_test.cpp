@@ -1,0 +1,127 @@
+// A production sheet as PDF, rasterised by poppler, against the graphic window's display list
+// of the same drawing replayed into a picture of the same size and scale: the ink agrees.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cad/page_module/entry.h"
+#include "cad/production_drawing.h"
+#include "calc/driver.h"
+#include "gui/cad/replay.h"
+#include "model/input_file.h"
+#include "support/dxf_check.h"
+#include "support/temp_dir.h"
+#include "support/test_program.h"
+
+namespace kv40::cad {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPixelsPerMm = 5;  // 127 dpi
+constexpr int kWidth = 210 * kPixelsPerMm, kHeight = 297 * kPixelsPerMm;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "kv40test";
+  static char* argv[] = {name, nullptr};
+  static auto* app = new QApplication(argc, argv);  // never destroyed, as Qt wants it
+  return *app;
+}
+
+// beispiel1.k40 calculated, drawing with the same break lines every time.
+struct Sheet {
+  explicit Sheet(const fs::path& file) : random(7) {
+    EXPECT_TRUE(model::LoadInputFile(p, std::string(KV40_SOURCE_DATA_DIR) + "/beispiel1.k40"));
+    calc::RecalcAll(p.connection, p.fmt(), p.cancel);
+    p.random = &random;
+    p.batchCad = true;
+    p.currentFile = file.string();
+  }
+  base::SeededRandom random;
+  test::TestProgram t;
+  app::Program& p = t.p;
+};
+
+// The window's picture of the sheet: its display list with the world window set to the paper,
+// five pixels per millimetre.
+QImage ScreenPicture(GraphicState& g) {
+  const std::vector<std::string> lines = g.displayList.Lines();
+  g.displayList.Clear();
+  const std::string window =
+      "10;0;0;" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ";0;0;210;297";
+  for (const std::string& line : lines)
+    g.displayList.AddLine(line.rfind("10;", 0) == 0 ? window : line);
+  g.ZoomX0 = 0, g.ZoomY0 = 0, g.ZoomX1 = kWidth, g.ZoomY1 = kHeight;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  EXPECT_EQ(ReplayDisplayList(g, painter, {}), ReplayResult::kDone);
+  return image;
+}
+
+// Pixels with ink, and the same grown by `grow` pixels in every direction.
+std::vector<bool> Ink(const QImage& image, int grow) {
+  std::vector<bool> ink(static_cast<std::size_t>(kWidth * kHeight));
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() > 200 && c.blue() > 200) continue;
+      for (int dy = -grow; dy <= grow; ++dy) {
+        for (int dx = -grow; dx <= grow; ++dx) {
+          const int u = x + dx, v = y + dy;
+          if (u >= 0 && v >= 0 && u < kWidth && v < kHeight) {
+            ink[static_cast<std::size_t>(v * kWidth + u)] = true;
+          }
+        }
+      }
+    }
+  }
+  return ink;
+}
+
+// The share of a's ink that lies within the grown ink of b.
+double Covered(const std::vector<bool>& a, const std::vector<bool>& b) {
+  std::size_t inside = 0, all = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    all += a[i] ? 1 : 0;
+    inside += a[i] && b[i] ? 1 : 0;
+  }
+  return all == 0 ? 0 : static_cast<double>(inside) / static_cast<double>(all);
+}
+
+TEST(PageRaster, PdfSheetsLookLikeTheWindowsPicture) {
+  App();
+  UseBuiltInPageOutput(kv40_page_output);
+  test::TempDir dir;
+  for (const auto entry : {ProductionEntry::ShaftSheet, ProductionEntry::HubSheet}) {
+    SCOPED_TRACE(static_cast<int>(entry));
+    Sheet pdf(dir / "sheet");
+    DrawProductionEntry(pdf.p, CadDevice::Pdf, entry);
+    ASSERT_FALSE(pdf.p.cancel);
+    EXPECT_EQ(test::Shell("pdftoppm -r 127 -gray -png '" + (dir / "sheet.pdf").string() + "' '" +
+                          (dir / "sheet").string() + "' 2>&1"),
+              "");
+    const QImage paper(QString::fromStdString((dir / "sheet-1.png").string()));
+    ASSERT_EQ(paper.width(), kWidth);
+    ASSERT_EQ(paper.height(), kHeight);
+    Sheet screen(dir / "sheet");
+    DrawProductionEntry(screen.p, CadDevice::Screen, entry);
+    ASSERT_FALSE(screen.p.cancel);
+    const QImage window = ScreenPicture(screen.p.graphic);
+    // within 0.4 mm: pens and fonts differ, the lines and texts lie in the same places
+    const double paperInk = Covered(Ink(paper, 0), Ink(window, 2));
+    const double windowInk = Covered(Ink(window, 0), Ink(paper, 2));
+    EXPECT_GT(paperInk, 0.9);
+    EXPECT_GT(windowInk, 0.9);
+    std::printf("sheet %d: %.3f of the paper's ink near the window's, %.3f the other way\n",
+                static_cast<int>(entry), paperInk, windowInk);
+  }
+}
+
+}  // namespace
+}  // namespace kv40::cad
