@@ -44,6 +44,7 @@ std::unique_ptr<CadOutput> PageDevice(GraphicSession& p, PageFormat format,
   args.created = p.Now();
   args.title = std::filesystem::path(file).stem().string();
   args.messages = &p.drawing.messages;
+  args.batchRun = p.batchCad;
   return MakePageOutput(args);
 }
 

@@ -22,6 +22,10 @@ struct PageOutputArgs {
   base::DateTime created;  // the PDF's creation date
   std::string title;       // the PDF's title
   DrawingMessages* messages = nullptr;
+  // A batch run: nothing else in the process asks fontconfig, so the module may give it a
+  // configuration of just the drawing fonts instead of the system's (read in a third of the
+  // run's time otherwise).
+  bool batchRun = false;
 };
 
 // Raised whenever the calling convention between program and module changes.

@@ -274,11 +274,12 @@ cairo_surface_t* CreateSurface(const PageDocument& doc, const PagePlan& plan, st
   return s;
 }
 
-void DrawPage(cairo_t* cr, const PagePlan& plan, const model::Config& config, double unit,
-              const Block& entities, const std::map<std::string, Block>& blocks) {
+void DrawPage(cairo_t* cr, const PageDocument& doc, const PagePlan& plan,
+              const model::Config& config, double unit, const Block& entities,
+              const std::map<std::string, Block>& blocks) {
   cairo_set_source_rgb(cr, 1, 1, 1);  // white paper, also where a viewer shows none
   cairo_paint(cr);
-  PageText text;
+  PageText text(doc.batchRun);
   Painter painter(cr, config, unit, blocks, text);
   for (const PageTile& tile : plan.tiles) {
     cairo_save(cr);
@@ -311,7 +312,7 @@ PageResult RenderPage(const PageDocument& doc, const PagePlan& plan, const model
   const double unit = doc.format == PageFormat::Svg ? 1 : kPointsPerMm;
   cairo_surface_t* surface = CreateSurface(doc, plan, result.bytes);
   cairo_t* cr = cairo_create(surface);
-  DrawPage(cr, plan, config, unit, entities, blocks);
+  DrawPage(cr, doc, plan, config, unit, entities, blocks);
   cairo_show_page(cr);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);

@@ -1,10 +1,14 @@
 // Texts of the paper devices through pango.
 #include "cad/page_module/page_text.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "base/utf8.h"
 
@@ -15,9 +19,40 @@ namespace {
 // is the same outline scaled.
 constexpr double kLayoutSize = 100;
 
+// The drawing fonts alone, so that a drawing looks the same whatever the desktop's font
+// settings; nullptr when osifont is not where Debian puts it (the system's fonts are used).
+FcConfig* DrawingFonts() {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(kOsifontDir, ec)) return nullptr;
+  const std::string xml = std::string("<?xml version=\"1.0\"?><fontconfig><dir>") + kOsifontDir +
+                          "</dir><dir>" + kDejaVuDir + "</dir><cachedir>" + kFontCacheDir +
+                          "</cachedir></fontconfig>";
+  FcConfig* config = FcConfigCreate();
+  if (config == nullptr) return nullptr;
+  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()),
+                                      FcTrue) ||
+      !FcConfigBuildFonts(config)) {
+    FcConfigDestroy(config);
+    return nullptr;
+  }
+  return config;
+}
+
 // One font map for the whole run: fontconfig and the fonts are set up once.
-PangoFontMap* FontMap() {
-  static PangoFontMap* const map = pango_cairo_font_map_new();
+PangoFontMap* FontMap(bool batchRun) {
+  static PangoFontMap* const map = [batchRun] {
+    FcConfig* fonts = DrawingFonts();
+    // Nobody else in a batch run asks fontconfig: its own configuration (a few dozen XML
+    // files and every font's cache) is then never read. Pango reads it on a thread of its own
+    // unless a configuration is in force when the font map is made.
+    if (fonts != nullptr && batchRun) FcConfigSetCurrent(fonts);
+    PangoFontMap* made = pango_cairo_font_map_new();
+    if (fonts != nullptr) {
+      pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(made), fonts);
+      FcConfigDestroy(fonts);  // the font map holds it
+    }
+    return made;
+  }();
   return map;
 }
 
@@ -38,8 +73,8 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180;
 
 }  // namespace
 
-PageText::PageText() {
-  PangoContext* context = pango_font_map_create_context(FontMap());
+PageText::PageText(bool batchRun) {
+  PangoContext* context = pango_font_map_create_context(FontMap(batchRun));
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

@@ -14,10 +14,16 @@ typedef struct _PangoLayout PangoLayout;
 namespace kv40::cad {
 
 inline constexpr const char* kPageFonts = "osifont, DejaVu Sans";
+// Where Debian's fonts-osifont and fonts-dejavu-core put them, and where fontconfig keeps
+// what it knows of them.
+inline constexpr const char* kOsifontDir = "/usr/share/fonts/truetype/osifont";
+inline constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu";
+inline constexpr const char* kFontCacheDir = "/var/cache/fontconfig";
 
 class PageText {
  public:
-  PageText();
+  // batchRun: fontconfig may be given a configuration of the drawing fonts alone.
+  explicit PageText(bool batchRun);
   ~PageText();
   PageText(const PageText&) = delete;
   PageText& operator=(const PageText&) = delete;
