@@ -24,7 +24,6 @@ struct Connection {
     p.clock = &clock;
     p.ui = &ui;
     calculated = kv40::bench::CalculateConnection(p, z);
-    p.batchCad = true;
     p.currentFile = (std::filesystem::temp_directory_path() / "kv40_page_bench").string();
   }
   ~Connection() {
@@ -42,7 +41,7 @@ void Gear(benchmark::State& state, int z, cad::CadDevice device) {
   if (!c.calculated) state.SkipWithError("the calculation failed");
   for (auto _ : state) {
     c.p.cancel = false;
-    cad::ToothFormDrawing(c.p, device, 1, cad::kGearPicture);
+    cad::ToothFormDrawing(c.p, cad::NamedTarget(device, c.p.currentFile), 1, cad::kGearPicture);
     if (c.p.cancel) state.SkipWithError("the picture failed");
   }
 }
@@ -52,7 +51,8 @@ void Sheet(benchmark::State& state, cad::CadDevice device) {
   if (!c.calculated) state.SkipWithError("the calculation failed");
   for (auto _ : state) {
     c.p.cancel = false;
-    cad::DrawProductionEntry(c.p, device, cad::ProductionEntry::ShaftSheet);
+    cad::DrawProductionEntry(c.p, cad::NamedTarget(device, c.p.currentFile),
+                             cad::ProductionEntry::ShaftSheet);
     if (c.p.cancel) state.SkipWithError("the sheet failed");
   }
 }

@@ -22,10 +22,11 @@ struct PageOutputArgs {
   base::DateTime created;  // the PDF's creation date
   std::string title;       // the PDF's title
   DrawingMessages* messages = nullptr;
-  // A batch run: nothing else in the process asks fontconfig, so the module may give it a
-  // configuration of just the drawing fonts instead of the system's (read in a third of the
-  // run's time otherwise).
-  bool batchRun = false;
+  // Set by MakePageOutput: fontconfig was in the process before the module came (Qt in a GUI
+  // run uses it), so its configuration is not the module's to change. Otherwise (a batch run)
+  // the module gives it one of just the drawing fonts instead of the system's, which would
+  // take a third of the run's time to read.
+  bool fontconfigInUse = true;
 };
 
 // Raised whenever the calling convention between program and module changes.

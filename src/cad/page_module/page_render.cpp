@@ -279,7 +279,7 @@ void DrawPage(cairo_t* cr, const PageDocument& doc, const PagePlan& plan,
               const std::map<std::string, Block>& blocks) {
   cairo_set_source_rgb(cr, 1, 1, 1);  // white paper, also where a viewer shows none
   cairo_paint(cr);
-  PageText text(doc.batchRun);
+  PageText text(doc.fontconfigInUse);
   Painter painter(cr, config, unit, blocks, text);
   for (const PageTile& tile : plan.tiles) {
     cairo_save(cr);

@@ -17,7 +17,7 @@ struct PageDocument {
   PageFormat format = PageFormat::Pdf;
   std::string title;
   base::DateTime created;
-  bool batchRun = false;  // see PageOutputArgs
+  bool fontconfigInUse = true;  // see PageOutputArgs
 };
 
 struct PageResult {

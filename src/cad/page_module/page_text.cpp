@@ -39,13 +39,13 @@ FcConfig* DrawingFonts() {
 }
 
 // One font map for the whole run: fontconfig and the fonts are set up once.
-PangoFontMap* FontMap(bool batchRun) {
-  static PangoFontMap* const map = [batchRun] {
+PangoFontMap* FontMap(bool fontconfigInUse) {
+  static PangoFontMap* const map = [fontconfigInUse] {
     FcConfig* fonts = DrawingFonts();
-    // Nobody else in a batch run asks fontconfig: its own configuration (a few dozen XML
-    // files and every font's cache) is then never read. Pango reads it on a thread of its own
+    // When nobody else asks fontconfig (a batch run), its own configuration (a few dozen XML
+    // files and every font's cache) is never read: pango reads it on a thread of its own
     // unless a configuration is in force when the font map is made.
-    if (fonts != nullptr && batchRun) FcConfigSetCurrent(fonts);
+    if (fonts != nullptr && !fontconfigInUse) FcConfigSetCurrent(fonts);
     PangoFontMap* made = pango_cairo_font_map_new();
     if (fonts != nullptr) {
       pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(made), fonts);
@@ -73,8 +73,8 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180;
 
 }  // namespace
 
-PageText::PageText(bool batchRun) {
-  PangoContext* context = pango_font_map_create_context(FontMap(batchRun));
+PageText::PageText(bool fontconfigInUse) {
+  PangoContext* context = pango_font_map_create_context(FontMap(fontconfigInUse));
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

@@ -22,8 +22,9 @@ inline constexpr const char* kFontCacheDir = "/var/cache/fontconfig";
 
 class PageText {
  public:
-  // batchRun: fontconfig may be given a configuration of the drawing fonts alone.
-  explicit PageText(bool batchRun);
+  // fontconfigInUse: another part of the program uses fontconfig; else it may be given a
+  // configuration of the drawing fonts alone.
+  explicit PageText(bool fontconfigInUse);
   ~PageText();
   PageText(const PageText&) = delete;
   PageText& operator=(const PageText&) = delete;

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "cad/page_module/entry.h"
+#include "cad/plot_program.h"
 #include "cad/production_drawing.h"
 #include "calc/driver.h"
 #include "model/input_file.h"
@@ -34,9 +35,10 @@ struct Sheet {
     EXPECT_TRUE(model::LoadInputFile(p, std::string(KV40_SOURCE_DATA_DIR) + "/beispiel1.k40"));
     calc::RecalcAll(p.connection, p.fmt(), p.cancel);
     p.random = &random;
-    p.batchCad = true;
     p.currentFile = (dir.path() / name).string();
   }
+  // The drawing into currentFile + the device's extension.
+  CadTarget To(CadDevice device) const { return NamedTarget(device, p.currentFile); }
   std::string Fault() const {
     return p.drawing.messages.empty() ? "" : p.drawing.messages.texts.back();
   }
@@ -85,8 +87,8 @@ TEST(PageOutput, EveryProductionEntryPrintsItsTextsWhereTheDxfHasThem) {
     const std::string name = "entry" + std::to_string(c.entry);
     Sheet dxf(dir, name), pdf(dir, name);
     dxf.p.config.fmt.cadTextMode = 2;  // Windows-1252, as DXF readers take it
-    DrawProductionEntry(dxf.p, CadDevice::Dxf, static_cast<ProductionEntry>(c.entry));
-    DrawProductionEntry(pdf.p, CadDevice::Pdf, static_cast<ProductionEntry>(c.entry));
+    DrawProductionEntry(dxf.p, dxf.To(CadDevice::Dxf), static_cast<ProductionEntry>(c.entry));
+    DrawProductionEntry(pdf.p, pdf.To(CadDevice::Pdf), static_cast<ProductionEntry>(c.entry));
     ASSERT_FALSE(pdf.p.cancel) << pdf.Fault();
     const fs::path file = dir / (name + ".pdf");
     const std::string info = test::Shell("pdfinfo " + Quoted(file));
@@ -146,7 +148,7 @@ const Word* Find(const std::vector<Word>& words, const std::string& text) {
 // A drawing whose limits fill A4's printable area exactly: printed at 1:1, 10 mm in from the
 // paper's left and lower edge.
 void BeginPage(app::Program& p, CadDevice device) {
-  CadBeginDrawing(p, device);
+  CadBeginDrawing(p, NamedTarget(device, p.currentFile));
   CadLimits(p, 0, 0, 190, 277);
   CadEntities(p);
 }
@@ -271,7 +273,7 @@ TEST(PageOutput, AFailedDrawingWritesNothingAndSaysWhy) {
        "Ungültige Zahl in CadLine"},
       {"limits without area",
        [](app::Program& p) {
-         CadBeginDrawing(p, CadDevice::Pdf);
+         CadBeginDrawing(p, NamedTarget(CadDevice::Pdf, p.currentFile));
          CadLimits(p, 0, 0, 0, 10);
          CadEntities(p);
        },
@@ -292,6 +294,36 @@ TEST(PageOutput, AFailedDrawingWritesNothingAndSaysWhy) {
       files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 0u) << "no temporary file left behind";
   }
+}
+
+// The plot device writes the drawing as PDF beside its DXF; the shipped plot program shows that
+// PDF and makes one with LibreCAD only when asked.
+TEST(PageOutput, ThePlotProgramGetsThePdfBesideItsDxf) {
+  test::TempDir dir;
+  Sheet s(dir, "plot");
+  s.p.config.tempDir = dir.path().string() + "/";
+  s.p.config.plotCommands[0] = "true gravolt.dxf";
+  s.t.ui.AnswerTextUnchanged();
+  DrawProductionEntry(s.p, CadDevice::Plot, ProductionEntry::ShaftSheet);
+  ASSERT_FALSE(s.p.cancel) << s.Fault();
+  const fs::path dxf = s.p.drawing.CadFileName;
+  const fs::path pdf = PlotPdfFile(dxf.string());
+  EXPECT_EQ(pdf.parent_path(), dxf.parent_path());
+  EXPECT_EQ(test::EzdxfAudit(dxf, true), "ok");
+  const std::string info = test::Shell("pdfinfo " + Quoted(pdf));
+  EXPECT_TRUE(Has(info, "595.276 x 841.89 pts (A4)")) << info;
+  EXPECT_TRUE(Has(info, "Creator:         KV40 1.3")) << info;
+  // the shipped plot program takes that PDF as it is ...
+  const fs::path script = fs::path(KV40_BINARY).parent_path() / "kv40-plot";
+  EXPECT_EQ(test::Shell(Quoted(script) + " --no-show " + Quoted(dxf) + " 2>&1"),
+            pdf.string() + "\n");
+  EXPECT_TRUE(Has(test::Shell("pdfinfo " + Quoted(pdf)), "Creator:         KV40 1.3"));
+  // ... and has LibreCAD make one from the DXF when asked
+  EXPECT_EQ(test::Shell(Quoted(script) + " --librecad --no-show " + Quoted(dxf) + " 2>&1"),
+            pdf.string() + "\n");
+  const std::string libre = test::Shell("pdfinfo " + Quoted(pdf));
+  EXPECT_TRUE(Has(libre, "Pages:")) << libre;
+  EXPECT_FALSE(Has(libre, "KV40 1.3")) << libre;
 }
 
 }  // namespace

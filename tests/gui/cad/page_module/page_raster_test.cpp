@@ -37,7 +37,6 @@ struct Sheet {
     EXPECT_TRUE(model::LoadInputFile(p, std::string(KV40_SOURCE_DATA_DIR) + "/beispiel1.k40"));
     calc::RecalcAll(p.connection, p.fmt(), p.cancel);
     p.random = &random;
-    p.batchCad = true;
     p.currentFile = file.string();
   }
   base::SeededRandom random;
@@ -99,7 +98,7 @@ TEST(PageRaster, PdfSheetsLookLikeTheWindowsPicture) {
   for (const auto entry : {ProductionEntry::ShaftSheet, ProductionEntry::HubSheet}) {
     SCOPED_TRACE(static_cast<int>(entry));
     Sheet pdf(dir / "sheet");
-    DrawProductionEntry(pdf.p, CadDevice::Pdf, entry);
+    DrawProductionEntry(pdf.p, NamedTarget(CadDevice::Pdf, pdf.p.currentFile), entry);
     ASSERT_FALSE(pdf.p.cancel);
     EXPECT_EQ(test::Shell("pdftoppm -scale-to-x " + std::to_string(kWidth) + " -scale-to-y " +
                           std::to_string(kHeight) + " -gray -png '" + (dir / "sheet.pdf").string() +
