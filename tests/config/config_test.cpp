@@ -154,7 +154,8 @@ TEST(ConfigFile, BytesAreCp437WithCrLf) {
   EXPECT_EQ(bytes.substr(0, 33), "KV40 Konfiguration\r\nVersion 1.3\r\n");
   EXPECT_NE(bytes.find("Aufl\x94sung horizontal\r\n0\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("Hardcopy um 90\xF8 gedreht ?\r\nJ\r\n"), std::string::npos);
-  EXPECT_EQ(bytes.substr(bytes.size() - 13), "ISO 2768-mK\r\n");
+  const std::string tail = "ISO 2768-mK\r\nPDF/SVG in Layerfarben ?\r\nFALSE\r\n";
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
   EXPECT_EQ(base::SplitLines(bytes).lines, ConfigLines(Config{}));
 }
 

@@ -39,8 +39,9 @@ def pdf_words(path):
     xml = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, check=True,
                          text=True).stdout
     words = []
-    for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
-                         r'yMax="([\d.]+)">(.*?)</word>', xml):
+    # a word's box may reach past the page's edge (a line of text at the top of a sheet)
+    for m in re.finditer(r'<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" '
+                         r'yMax="([-\d.]+)">(.*?)</word>', xml):
         x0, y0, x1, y1 = (float(m.group(i)) / PT for i in range(1, 5))
         words.append((unescape(m.group(5)), x0, y0, x1, y1))
     return words

@@ -74,7 +74,7 @@ TEST(PageOutput, EveryProductionEntryPrintsItsTextsWhereTheDxfHasThem) {
   };
   const Case cases[] = {
       {1, "841.89 x 595.276 pts (A4)"},  // shaft view, across the page
-      {3, "595.276 x 841.89 pts (A4)"},  // table
+      {3, "841.89 x 595.276 pts (A4)"},  // table, across: as high as it is wide
       {5, "595.276 x 841.89 pts (A4)"},  // shaft sheet at 1:1
       {6, "595.276 x 841.89 pts (A4)"},  // hub sheet
       {7, "841.89 x 595.276 pts (A4)"},  // tables at unequal scales
@@ -100,13 +100,19 @@ TEST(PageOutput, EveryProductionEntryPrintsItsTextsWhereTheDxfHasThem) {
         << fonts;
     EXPECT_FALSE(Has(fonts, " no ")) << fonts;
     // the sheets at 1:1, the other drawings with the scale of their page
-    const auto layout = LayoutProduction(pdf.p.connection, static_cast<ProductionEntry>(c.entry));
+    const auto layout = LayoutProduction(pdf.p.connection, pdf.p.fmt(), DataTableKind::Complete,
+                                         static_cast<ProductionEntry>(c.entry));
     ASSERT_TRUE(layout);
     const auto plan = PlanPage(layout->paper, layout->xmin, layout->ymin, layout->xmax,
                                layout->ymax, pdf.p.fmt());
     ASSERT_TRUE(plan);
     const std::string text = test::Shell("pdftotext -layout " + Quoted(file) + " -");
-    EXPECT_EQ(Has(text, "Maßstab"), !layout->paper) << text;
+    // a sheet states its scale in its title block, the page adds none
+    std::size_t scales = 0;
+    for (std::size_t at = text.find("Maßstab"); at != std::string::npos;
+         at = text.find("Maßstab", at + 1))
+      ++scales;
+    EXPECT_EQ(scales, layout->paper ? layout->paper->sheets.size() : 1) << text;
     EXPECT_TRUE(Has(text, plan->scaleText)) << text;
     // where the DXF has its texts, as poppler reads them
     const std::string height = std::to_string(static_cast<double>(plan->height));
@@ -126,8 +132,8 @@ struct Word {
 std::vector<Word> Words(const fs::path& pdf) {
   const std::string xml = test::Shell("pdftotext -bbox " + Quoted(pdf) + " -");
   const std::regex word(
-      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-      "yMax=\"([\\d.]+)\">(.*?)</word>");
+      "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+      "yMax=\"([-\\d.]+)\">(.*?)</word>");
   std::vector<Word> words;
   constexpr double kMm = 25.4 / 72;
   for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator();

@@ -1,6 +1,9 @@
 // PDF in the GUI: CAD → Zeichnung 1 + 2 with "PDF" chosen writes the sheets; a production sheet
 // as PDF, rasterised by poppler, against the graphic window's display list of the same drawing
-// replayed into a picture of the same size and scale: the ink agrees.
+// replayed into a picture of the same size and scale: the lines' ink agrees. Texts are left out
+// of that comparison (the window's typeface is not the paper's, and the larger the lettering the
+// more their shapes count); where the texts stand is checked against the DXF by poppler's word
+// boxes in the device's own test.
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "app/commands.h"
 #include "cad/page_module/entry.h"
@@ -45,19 +49,27 @@ struct Sheet {
 };
 
 // The window's picture of the sheet: its display list with the world window set to the paper,
-// five pixels per millimetre.
-QImage ScreenPicture(GraphicState& g) {
+// five pixels per millimetre; without its texts unless `texts`.
+QImage ScreenPicture(GraphicState& g, bool texts) {
   const std::vector<std::string> lines = g.displayList.Lines();
   g.displayList.Clear();
   const std::string window =
       "10;0;0;" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ";0;0;210;297";
-  for (const std::string& line : lines)
-    g.displayList.AddLine(line.rfind("10;", 0) == 0 ? window : line);
+  for (const std::string& line : lines) {
+    if (line.rfind("10;", 0) == 0) {
+      g.displayList.AddLine(window);
+    } else if (texts || line.rfind("6;", 0) != 0) {
+      g.displayList.AddLine(line);
+    }
+  }
   g.ZoomX0 = 0, g.ZoomY0 = 0, g.ZoomX1 = kWidth, g.ZoomY1 = kHeight;
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   EXPECT_EQ(ReplayDisplayList(g, painter, {}), ReplayResult::kDone);
+  g.displayList.Clear();
+  for (const std::string& line : lines)
+    g.displayList.AddLine(line);
   return image;
 }
 
@@ -81,14 +93,43 @@ std::vector<bool> Ink(const QImage& image, int grow) {
   return ink;
 }
 
-// The share of a's ink that lies within the grown ink of b.
-double Covered(const std::vector<bool>& a, const std::vector<bool>& b) {
+// Where the texts stand: the words poppler finds in the PDF and the window's text ink, each
+// grown by `grow` pixels.
+std::vector<bool> TextPlaces(const fs::path& pdf, const QImage& withTexts,
+                             const QImage& withoutTexts, int grow) {
+  std::vector<bool> text(static_cast<std::size_t>(kWidth * kHeight));
+  auto mark = [&](int x0, int y0, int x1, int y1) {
+    for (int y = std::max(0, y0 - grow); y <= std::min(kHeight - 1, y1 + grow); ++y)
+      for (int x = std::max(0, x0 - grow); x <= std::min(kWidth - 1, x1 + grow); ++x)
+        text[static_cast<std::size_t>(y * kWidth + x)] = true;
+  };
+  const std::string xml = test::Shell("pdftotext -bbox '" + pdf.string() + "' -");
+  const std::regex word(
+      "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+      "yMax=\"([-\\d.]+)\">");
+  constexpr double kPixelsPerPt = kPixelsPerMm * 25.4 / 72;
+  auto px = [](const std::string& v) { return static_cast<int>(std::stod(v) * kPixelsPerPt); };
+  int words = 0;
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator();
+       ++it, ++words)
+    mark(px((*it)[1]), px((*it)[2]), px((*it)[3]), px((*it)[4]));
+  EXPECT_GT(words, 100);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (withTexts.pixel(x, y) != withoutTexts.pixel(x, y)) mark(x, y, x, y);
+  return text;
+}
+
+// The share of a's ink outside `skip` that lies within the grown ink of b.
+double Covered(const std::vector<bool>& a, const std::vector<bool>& b,
+               const std::vector<bool>& skip) {
   std::size_t inside = 0, all = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
+    if (skip[i]) continue;
     all += a[i] ? 1 : 0;
     inside += a[i] && b[i] ? 1 : 0;
   }
-  return all == 0 ? 0 : static_cast<double>(inside) / static_cast<double>(all);
+  return all < 10000 ? 0 : static_cast<double>(inside) / static_cast<double>(all);
 }
 
 TEST(PageRaster, PdfSheetsLookLikeTheWindowsPicture) {
@@ -110,13 +151,15 @@ TEST(PageRaster, PdfSheetsLookLikeTheWindowsPicture) {
     Sheet screen(dir / "sheet");
     DrawProductionEntry(screen.p, CadDevice::Screen, entry);
     ASSERT_FALSE(screen.p.cancel);
-    const QImage window = ScreenPicture(screen.p.graphic);
-    // within 0.4 mm: pens and fonts differ, the lines and texts lie in the same places
-    const double paperInk = Covered(Ink(paper, 0), Ink(window, 2));
-    const double windowInk = Covered(Ink(window, 0), Ink(paper, 2));
-    EXPECT_GT(paperInk, 0.85);
-    EXPECT_GT(windowInk, 0.85);
-    std::printf("sheet %d: %.3f of the paper's ink near the window's, %.3f the other way\n",
+    const QImage window = ScreenPicture(screen.p.graphic, true);
+    const std::vector<bool> texts =
+        TextPlaces(dir / "sheet.pdf", window, ScreenPicture(screen.p.graphic, false), kPixelsPerMm);
+    // the lines within 0.4 mm of each other (the pens' widths differ)
+    const double paperInk = Covered(Ink(paper, 0), Ink(window, 2), texts);
+    const double windowInk = Covered(Ink(window, 0), Ink(paper, 2), texts);
+    EXPECT_GT(paperInk, 0.9);
+    EXPECT_GT(windowInk, 0.9);
+    std::printf("sheet %d: %.3f of the paper's line ink near the window's, %.3f the other way\n",
                 static_cast<int>(entry), paperInk, windowInk);
   }
 }
