@@ -70,6 +70,18 @@ void TablesOnScreen(ProductionLayout& l, const model::SpecState& s, const base::
   l.ymax = std::max(l.ymax, y + sy * std::max(shaft.height, hub.height) + kTablesOnScreenX);
 }
 
+// The load table below the shaft's data table, the strength table below the hub's (further
+// right when the load table is wider than the room), hanging from y; the limits hold both.
+void LoadAndStrengthOnScreen(ProductionLayout& l, const model::SpecState& s,
+                             const base::NumberFormat& nf, Extended y, Extended scale) {
+  const TablePicture load = LayoutTable(LoadTable(s, nf), LoadTableLayout());
+  const TablePicture strength = LayoutTable(StrengthTable(s, nf), StrengthTableLayout());
+  const Extended x2 = std::max(l.inserts[1].x, 2 * kTablesOnScreenX + scale * load.width);
+  l.inserts.push_back({"tabfs1", kTablesOnScreenX, y, scale, scale});
+  l.inserts.push_back({"tabfs2", x2, y, scale, scale});
+  l.xmax = std::max(l.xmax, x2 + scale * strength.width + kTablesOnScreenX);
+}
+
 }  // namespace
 
 const std::vector<std::string>& ProductionMenu() {
@@ -193,8 +205,7 @@ std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
                   {"tabfs2", Content::StrengthTable},
                   {"tabfs1", Content::LoadTable}};
       TablesOnScreen(l, s, nf, kind, 42, 0.6L, 0.6L);
-      l.inserts.push_back({"tabfs1", 2, 40, 0.6L, 0.6L});
-      l.inserts.push_back({"tabfs2", l.inserts[1].x, 40, 0.6L, 0.6L});
+      LoadAndStrengthOnScreen(l, s, nf, 40, 0.6L);
       break;
     default:
       return std::nullopt;
