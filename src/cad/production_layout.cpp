@@ -152,6 +152,7 @@ std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
            {},
            {},
            {},
+           {},
            {}};
       l.direct = shaft ? Content::ShaftTable : Content::HubTable;
       break;
@@ -159,33 +160,35 @@ std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
     case ProductionEntry::ShaftSheet:
       viewSizes = ShaftSizes(s);
       if (!viewSizes) break;
-      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}};
+      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::ShaftFrame},
                   {"WLSTUMP", Content::ShaftEnd},
                   {"WELLE", Content::ShaftView},
                   {"TABELLE", Content::ShaftTable}};
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}};
       sheet(1, 0, "TABELLE");
+      l.paper = A4Sheet();
       break;
     case ProductionEntry::HubSheet:
       viewSizes = HubSizes(s);
       if (!viewSizes) break;
-      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}};
+      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::HubFrame},
                   {"NABE", Content::HubView},
                   {"TABELLE", Content::HubTable}};
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}};
       sheet(2, 0, "TABELLE");
+      l.paper = A4Sheet();
       break;
     case ProductionEntry::Tables:
-      l = {0, 0, 160, 120, {}, {}, {}, {}};
+      l = {0, 0, 160, 120, {}, {}, {}, {}, {}};
       l.blocks = {{"TAB1", Content::ShaftTable}, {"TAB2", Content::HubTable}};
       TablesOnScreen(l, s, nf, kind, 10, 0.6L, 0.75L);
       break;
     case ProductionEntry::BothSheets:
       viewSizes = ShaftSizes(s) && HubSizes(s);
       if (!viewSizes) break;
-      l = {0, 0, kSheetGap + kSheetWidth, kSheetHeight, {}, {}, {}, {}};
+      l = {0, 0, kSheetGap + kSheetWidth, kSheetHeight, {}, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::ShaftFrame}, {"FRAME_2", Content::HubFrame},
                   {"WLSTUMP", Content::ShaftEnd},   {"WELLE", Content::ShaftView},
                   {"TABELL1", Content::ShaftTable}, {"NABE", Content::HubView},
@@ -193,9 +196,10 @@ std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"FRAME_2", kSheetGap, 0, 1, 1}};
       sheet(1, 0, "TABELL1");
       sheet(2, kSheetGap, "TABELL2");
+      l.paper = A3TwoSheets(kSheetGap);
       break;
     case ProductionEntry::Quick:
-      l = {0, 0, 160, 120, {}, {}, {}, {}};
+      l = {0, 0, 160, 120, {}, {}, {}, {}, {}};
       l.blocks = {{"TAB1", Content::ShaftTable},
                   {"TAB2", Content::HubTable},
                   {"tabfs2", Content::StrengthTable},
