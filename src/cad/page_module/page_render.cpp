@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 
 #include "cad/page_module/page_text.h"
 #include "cad/page_style.h"
@@ -18,7 +19,7 @@ namespace kv40::cad {
 namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kDegToRad = kPi / 180;
 constexpr int kMaxNesting = 16;           // blocks in blocks; the kernel allows no loop
 constexpr double kScaleTextHeight = 3.5;  // mm

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 
 #include "base/utf8.h"
@@ -69,7 +70,7 @@ std::string Clean(const std::string& text) {
   return clean;
 }
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180;
+constexpr double kDegToRad = std::numbers::pi / 180;
 
 }  // namespace
 
