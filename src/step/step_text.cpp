@@ -1,0 +1,69 @@
+// Solids to a STEP file (AP214) with product names and colours, through an XDE document.
+#include <Interface_Static.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Controller.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
+#include <TCollection_ExtendedString.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XSControl_WorkSession.hxx>
+#include <sstream>
+
+#include "step/solid_build.h"
+
+namespace kv40::step {
+namespace {
+
+// The document is closed however the writing ends.
+struct Document {
+  Handle(XCAFApp_Application) app = XCAFApp_Application::GetApplication();
+  Handle(TDocStd_Document) doc;
+  Document() { app->NewDocument("MDTV-XCAF", doc); }
+  ~Document() {
+    if (!doc.IsNull() && doc->IsOpened()) app->Close(doc);
+  }
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+};
+
+}  // namespace
+
+std::string StepText(const std::vector<NamedSolid>& solids) {
+  STEPCAFControl_Controller::Init();
+  Interface_Static::SetCVal("write.step.schema", "AP214IS");
+  Interface_Static::SetCVal("write.step.unit", "MM");
+  Document d;
+  Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(d.doc->Main());
+  Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(d.doc->Main());
+  for (const NamedSolid& s : solids) {
+    const TDF_Label label = shapes->AddShape(s.shape, Standard_False);
+    TDataStd_Name::Set(label, TCollection_ExtendedString(s.name.c_str(), Standard_True));
+    const Quantity_Color colour(s.red, s.green, s.blue, Quantity_TOC_sRGB);
+    colours->SetColor(label, colour, XCAFDoc_ColorGen);
+    colours->SetColor(label, colour, XCAFDoc_ColorSurf);
+  }
+  STEPCAFControl_Writer writer;
+  writer.SetColorMode(Standard_True);
+  writer.SetNameMode(Standard_True);
+  if (!writer.Transfer(d.doc, STEPControl_AsIs))
+    throw BuildError{"STEP-Übertragung fehlgeschlagen"};
+  // the text goes back to the program, which writes the file safely
+  const Handle(XSControl_WorkSession) session = writer.Writer().WS();
+  const Handle(StepData_StepModel) model = writer.ChangeWriter().Model();
+  Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(session->Protocol());
+  if (model.IsNull() || protocol.IsNull()) throw BuildError{"STEP-Modell fehlt"};
+  StepData_StepWriter text(model);
+  text.SendModel(protocol);
+  std::ostringstream out;
+  if (!text.Print(out)) throw BuildError{"STEP-Text nicht geschrieben"};
+  return out.str();
+}
+
+}  // namespace kv40::step
