@@ -65,6 +65,7 @@ constexpr std::pair<std::string_view, int> kMenuHelp[] = {
     {"mi_cadzeichnung12", 4315},
     {"mi_cadZahnprofilWelle", 4320},
     {"mi_cadZahnprofilNabe", 4320},
+    {"mi_cad3dModell", 4325},
     {"mi_database", 4350},
     {"mi_db5482", 4355},
     {"mi_dbfmaterial", 4360},

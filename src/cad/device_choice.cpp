@@ -21,6 +21,8 @@ const char* Extension(CadDevice device) {
       return "igs";
     case CadDevice::Listing:
       return "txt";
+    case CadDevice::Step:
+      return "stp";
     default:
       return "dxf";
   }

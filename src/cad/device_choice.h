@@ -13,7 +13,7 @@ namespace kv40::cad {
 // cancelled.
 std::optional<CadDevice> AskCadDevice(GraphicSession& p);
 
-// The file of devices 1, 2 and 5: in a batch drawing the input file's name with the device's
+// The file of devices 1, 2, 5 and 8: in a batch drawing the input file's name with the device's
 // extension in the current folder; otherwise the save dialog in the CAD folder. A name
 // without extension gets the device's. nullopt and p.cancel when none was chosen or its folder
 // cannot be written (with the message).

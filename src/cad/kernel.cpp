@@ -70,6 +70,11 @@ void CadBeginDrawing(GraphicSession& p, CadDevice device) {
     device = *chosen;
   }
   const auto code = static_cast<std::uint16_t>(device);
+  if (device == CadDevice::Step) {
+    d.messages.Add(kStepOnlyToothForms);
+    ShowFailure(p);
+    return;
+  }
   if (code < 1 || code > 5) {
     d.messages.Add("Unbekanntes Ausgabegerät " + base::IntToText(code));
     ShowFailure(p);

@@ -28,7 +28,12 @@ enum class CadDevice : std::uint16_t {
   Screen = 3,   // check output in the graphic window
   Plot = 4,     // the plot program, fed with a DXF file of its own in the temporary folder
   Listing = 5,  // text listing, extension "txt"
+  Step = 8,     // solids of the tooth-form views (solid_export.h), extension "stp"; no drawing
 };
+
+// What a drawing on the STEP device is told: only the solids of shaft and hub go there.
+inline constexpr const char* kStepOnlyToothForms =
+    "Auf das Gerät 8 (STEP) gehen nur die 3D-Modelle von Welle und Nabe";
 
 // ---- the drawing ----
 void CadBeginDrawing(GraphicSession& p, CadDevice device);

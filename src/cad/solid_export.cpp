@@ -7,8 +7,7 @@
 #include "base/format.h"
 #include "base/text_file.h"
 #include "cad/dxf_output.h"
-#include "cad/solid_abi.h"
-#include "cad/solid_module.h"
+#include "cad/step_module.h"
 
 namespace kv40::cad {
 namespace {
@@ -20,7 +19,8 @@ Kv40Point P(calc::Point2 p) {
 // The sections in the module's terms; owns every array the edges point into.
 class Request {
  public:
-  Request(const SolidPlan& plan, const SolidProgress& progress) : progress_(progress) {
+  Request(const SolidPlan& plan, const std::string& title, const SolidProgress& progress)
+      : title_(title), progress_(progress) {
     for (const SolidPart& part : plan.parts) {
       edges_.emplace_back();
       for (const calc::SectionEdge& e : part.section.pitch)
@@ -33,6 +33,7 @@ class Request {
                         static_cast<double>(p.rotation), static_cast<double>(p.outerRadius),
                         static_cast<double>(p.z0), static_cast<double>(p.z1)});
     }
+    request_.title = title_.c_str();
     request_.parts = parts_.data();
     request_.partCount = static_cast<int>(parts_.size());
     request_.tolerance = kSolidTolerance;
@@ -87,6 +88,7 @@ class Request {
     return numbers_.back().data();
   }
 
+  std::string title_;
   SolidProgress progress_;
   // lists of lists: the inner arrays never move once filled
   std::vector<std::vector<Kv40Point>> points_;
@@ -131,6 +133,11 @@ void Judge(const SolidPlan& plan, const Kv40SolidResult& r, SolidReport& report)
 
 }  // namespace
 
+std::optional<SolidChoice> SolidChoiceOfView(int j) {
+  if (j < 8 || j > 10) return std::nullopt;
+  return static_cast<SolidChoice>(j - 7);
+}
+
 std::filesystem::path FitFileOf(const std::filesystem::path& model) {
   std::filesystem::path fit = model;
   fit.replace_filename(model.stem().string() + "_passung.txt");
@@ -145,11 +152,16 @@ SolidReport WriteSolidModel(const model::SpecState& s, SolidChoice choice,
     report.failure = plan.failure;
     return report;
   }
-  const SolidModule* module = LoadSolidModule(report.failure);
-  if (module == nullptr) return report;
-  const Request request(plan, progress);
+  const base::ModuleLoad load = base::LoadModule(kStepModule, {kStepWriteEntry, kStepFreeEntry});
+  if (!load.module) {
+    report.failure = load.error;
+    return report;
+  }
+  const auto write = load.module->Function<StepWriteFn>(kStepWriteEntry);
+  const auto release = load.module->Function<StepFreeFn>(kStepFreeEntry);
+  const Request request(plan, file.filename().string(), progress);
   Kv40SolidResult result{};
-  const bool built = module->step(&request.get(), &result) != 0;
+  const bool built = write(&request.get(), &result) != 0;
   if (!built) {
     report.cancelled = result.cancelled != 0;
     report.failure = result.message;
@@ -157,7 +169,7 @@ SolidReport WriteSolidModel(const model::SpecState& s, SolidChoice choice,
   }
   Judge(plan, result, report);
   const std::string text(result.text, result.size);
-  module->release(&result);
+  release(&result);
   if (!report.failure.empty()) return report;
   if (const int err = base::WriteFileAtomically(file, text); err != 0) {
     report.failure = WriteFailure(file.string(), err);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,6 @@ namespace kv40::cad {
 
 // The share of the work done (0..100); returning false cancels it.
 using SolidProgress = std::function<bool(int percent)>;
-
-inline constexpr const char* kSolidModuleFile = "libkv40step.so";
-inline constexpr const char* kSolidModuleVariable = "KV40_STEP_MODULE";
 
 // Farthest a flank or fillet of a solid may lie from its exact form, mm.
 inline constexpr double kSolidTolerance = 1e-4;
@@ -35,6 +33,10 @@ struct SolidReport {
   double distance = 0;     // between the parts
   double deviation = 0;    // of the curves from the exact form
 };
+
+// The solids of the batch view j on device 8: 8 the shaft, 9 the hub, 10 both; nullopt for any
+// other view.
+std::optional<SolidChoice> SolidChoiceOfView(int j);
 
 // The file beside the model that keeps the figures of its fit check: name.stp -> name.txt
 // would meet the text listing's file, so name_passung.txt.

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <new>
 
-#include "step/solid_build.h"
+#include "cad/step_module/solid_build.h"
 
-namespace kv40::step {
+namespace kv40::cad::step {
 namespace {
 
 void Say(Kv40SolidResult& r, const std::string& text) {
@@ -62,7 +62,7 @@ void Build(const Kv40SolidRequest& q, Kv40SolidResult& r) {
     r.distance = fit.distance;
     next();
   }
-  const std::string text = StepText(solids);
+  const std::string text = StepText(solids, q.title != nullptr ? q.title : "");
   r.text = static_cast<char*>(std::malloc(text.size() + 1));
   if (r.text == nullptr) throw std::bad_alloc();
   std::memcpy(r.text, text.data(), text.size() + 1);
@@ -71,17 +71,24 @@ void Build(const Kv40SolidRequest& q, Kv40SolidResult& r) {
 }
 
 }  // namespace
-}  // namespace kv40::step
+}  // namespace kv40::cad::step
 
 extern "C" {
 
-__attribute__((visibility("default"))) int kv40_solid_abi(void) {
-  return KV40_SOLID_ABI;
+__attribute__((visibility("default"))) int kv40_step_abi(void) {
+  return kv40::cad::kStepAbiVersion;
 }
 
-__attribute__((visibility("default"))) int kv40_solid_step(const Kv40SolidRequest* request,
+__attribute__((visibility("default"))) void kv40_step_free(Kv40SolidResult* result) {
+  if (result == nullptr) return;
+  std::free(result->text);
+  result->text = nullptr;
+  result->size = 0;
+}
+
+__attribute__((visibility("default"))) int kv40_step_write(const Kv40SolidRequest* request,
                                                            Kv40SolidResult* result) {
-  using namespace kv40::step;
+  using namespace kv40::cad::step;
   if (result == nullptr) return 0;
   *result = Kv40SolidResult{};
   if (request == nullptr) return 0;
@@ -97,15 +104,8 @@ __attribute__((visibility("default"))) int kv40_solid_step(const Kv40SolidReques
   } catch (...) {
     Say(*result, "Unbekannter Fehler im 3D-Modul");
   }
-  if (!result->ok) kv40_solid_free(result);
+  if (!result->ok) kv40_step_free(result);
   return result->ok;
-}
-
-__attribute__((visibility("default"))) void kv40_solid_free(Kv40SolidResult* result) {
-  if (result == nullptr) return;
-  std::free(result->text);
-  result->text = nullptr;
-  result->size = 0;
 }
 
 }  // extern "C"

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <gp_Trsf.hxx>
 
-#include "step/solid_build.h"
+#include "cad/step_module/solid_build.h"
 
-namespace kv40::step {
+namespace kv40::cad::step {
 
 double Volume(const TopoDS_Shape& s) {
   GProp_GProps props;
@@ -66,4 +66,4 @@ Fit CheckFit(const PartShape& a, const PartShape& b) {
   return fit;
 }
 
-}  // namespace kv40::step
+}  // namespace kv40::cad::step

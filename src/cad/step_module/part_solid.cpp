@@ -28,9 +28,9 @@
 #include <gp_Circ.hxx>
 #include <gp_Trsf.hxx>
 
-#include "step/solid_build.h"
+#include "cad/step_module/solid_build.h"
 
-namespace kv40::step {
+namespace kv40::cad::step {
 namespace {
 
 // The section lies in the middle plane z = 0.
@@ -204,4 +204,4 @@ PartShape PartSolid(const Kv40Part& part, double& deviation) {
   return shape;
 }
 
-}  // namespace kv40::step
+}  // namespace kv40::cad::step

@@ -1,4 +1,5 @@
 // Solids to a STEP file (AP214) with product names and colours, through an XDE document.
+#include <APIHeaderSection_MakeHeader.hxx>
 #include <Interface_Static.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Controller.hxx>
@@ -7,6 +8,7 @@
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
 #include <TCollection_ExtendedString.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <XCAFApp_Application.hxx>
@@ -16,9 +18,9 @@
 #include <XSControl_WorkSession.hxx>
 #include <sstream>
 
-#include "step/solid_build.h"
+#include "cad/step_module/solid_build.h"
 
-namespace kv40::step {
+namespace kv40::cad::step {
 namespace {
 
 // The document is closed however the writing ends.
@@ -35,7 +37,7 @@ struct Document {
 
 }  // namespace
 
-std::string StepText(const std::vector<NamedSolid>& solids) {
+std::string StepText(const std::vector<NamedSolid>& solids, const std::string& title) {
   STEPCAFControl_Controller::Init();
   Interface_Static::SetCVal("write.step.schema", "AP214IS");
   Interface_Static::SetCVal("write.step.unit", "MM");
@@ -59,6 +61,14 @@ std::string StepText(const std::vector<NamedSolid>& solids) {
   const Handle(StepData_StepModel) model = writer.ChangeWriter().Model();
   Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(session->Protocol());
   if (model.IsNull() || protocol.IsNull()) throw BuildError{"STEP-Modell fehlt"};
+  APIHeaderSection_MakeHeader header(model);
+  header.SetName(new TCollection_HAsciiString(title.c_str()));
+  header.SetAuthorValue(1, new TCollection_HAsciiString(""));
+  header.SetOrganizationValue(1, new TCollection_HAsciiString(""));
+  header.SetOriginatingSystem(new TCollection_HAsciiString("KV40 " KV40_STEP_VERSION));
+  header.SetDescriptionValue(1, new TCollection_HAsciiString("KV40 Passverzahnung DIN 5482"));
+  model->ClearHeader();
+  header.Apply(model);
   StepData_StepWriter text(model);
   text.SendModel(protocol);
   std::ostringstream out;
@@ -66,4 +76,4 @@ std::string StepText(const std::vector<NamedSolid>& solids) {
   return out.str();
 }
 
-}  // namespace kv40::step
+}  // namespace kv40::cad::step

@@ -1,14 +1,13 @@
-// The C interface of the 3D module (libkv40step.so, Open CASCADE): the program hands over the
+// The 3D module (libkv40step.so, Open CASCADE) and its C interface: the program hands over the
 // sections of shaft and hub, the module builds the solids, checks their fit and returns the
 // STEP file's text. Plain C types only, so that no C++ object crosses between the two.
 #pragma once
 
 #include <cstddef>
 
-extern "C" {
+#include "base/module_loader.h"
 
-// Raised whenever these structures or the entry points change.
-enum { KV40_SOLID_ABI = 1 };
+extern "C" {
 
 typedef struct {
   double x, y;
@@ -57,6 +56,7 @@ typedef struct {
 typedef int (*Kv40Progress)(void* context, int percent);
 
 typedef struct {
+  const char* title;  // the file's name, for its header
   const Kv40Part* parts;
   int partCount;
   double tolerance;  // largest distance allowed between a curve and its exact check points
@@ -74,15 +74,25 @@ typedef struct {
   double gap;        // smallest distance between flanks of the two parts, mm
   double distance;   // smallest distance between the two parts, mm
   double deviation;  // largest distance of a curve from its check points, mm
-  char* text;        // the STEP file (AP214), freed by kv40_solid_free
+  char* text;        // the STEP file (AP214), freed by kv40_step_free
   size_t size;
 } Kv40SolidResult;
 
-// The interface version the module was built for (KV40_SOLID_ABI).
-int kv40_solid_abi(void);
-// Builds the solids and the STEP text; never throws. Returns result->ok.
-int kv40_solid_step(const Kv40SolidRequest* request, Kv40SolidResult* result);
-// Releases result->text.
-void kv40_solid_free(Kv40SolidResult* result);
-
 }  // extern "C"
+
+namespace kv40::cad {
+
+// Raised whenever these structures or the entry points change.
+inline constexpr int kStepAbiVersion = 1;
+
+inline constexpr base::ModuleInfo kStepModule = {
+    "libkv40step.so", "KV40_STEP_MODULE", "kv40_step_abi", kStepAbiVersion, "des 3D-Exports"};
+// int kv40_step_write(const Kv40SolidRequest*, Kv40SolidResult*): builds the solids and the
+// STEP text, never throws; returns result->ok.
+inline constexpr const char* kStepWriteEntry = "kv40_step_write";
+using StepWriteFn = int (*)(const Kv40SolidRequest* request, Kv40SolidResult* result);
+// void kv40_step_free(Kv40SolidResult*): releases result->text.
+inline constexpr const char* kStepFreeEntry = "kv40_step_free";
+using StepFreeFn = void (*)(Kv40SolidResult* result);
+
+}  // namespace kv40::cad

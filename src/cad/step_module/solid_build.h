@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/solid_abi.h"
+#include "cad/step_module.h"
 
-namespace kv40::step {
+namespace kv40::cad::step {
 
 // A failure of a geometric step, with the German text the user sees.
 struct BuildError {
@@ -50,7 +50,8 @@ struct NamedSolid {
   std::string name;
   double red = 0, green = 0, blue = 0;
 };
-// The STEP file (AP214, millimetres) with each solid as a product of its name and colour.
-std::string StepText(const std::vector<NamedSolid>& solids);
+// The STEP file (AP214, millimetres) with each solid as a product of its name and colour;
+// title names the file in its header.
+std::string StepText(const std::vector<NamedSolid>& solids, const std::string& title);
 
-}  // namespace kv40::step
+}  // namespace kv40::cad::step
