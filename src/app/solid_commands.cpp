@@ -48,7 +48,7 @@ void Cad3dModel(Program& p, Shell& shell) {
     p.itemLines[i] = parts[i];
   int choice = 3;
   if (!model::ChooseItem(p, kTitle, 3, choice)) return;
-  const auto file = cad::ChooseDrawingFile(p, cad::CadDevice::Step);
+  const auto file = cad::ChooseDrawingFile(p, cad::CadTarget(cad::CadDevice::Step));
   if (!file) return;
   const cad::SolidReport report =
       BuildWithProgress(p.connection, static_cast<cad::SolidChoice>(choice), *file, shell);
