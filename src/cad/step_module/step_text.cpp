@@ -11,7 +11,6 @@
 #include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
-#include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -21,29 +20,18 @@
 #include "cad/step_module/solid_build.h"
 
 namespace kv40::cad::step {
-namespace {
-
-// The document is closed however the writing ends.
-struct Document {
-  Handle(XCAFApp_Application) app = XCAFApp_Application::GetApplication();
-  Handle(TDocStd_Document) doc;
-  Document() { app->NewDocument("MDTV-XCAF", doc); }
-  ~Document() {
-    if (!doc.IsNull() && doc->IsOpened()) app->Close(doc);
-  }
-  Document(const Document&) = delete;
-  Document& operator=(const Document&) = delete;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 std::string StepText(const std::vector<NamedSolid>& solids, const std::string& title) {
   STEPCAFControl_Controller::Init();
   Interface_Static::SetCVal("write.step.schema", "AP214IS");
   Interface_Static::SetCVal("write.step.unit", "MM");
-  Document d;
-  Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(d.doc->Main());
-  Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(d.doc->Main());
+  // A document of its own, without the XDE application: that one registers presentation
+  // drivers nothing here needs (and never frees their table).
+  Handle(TDocStd_Document) doc = new TDocStd_Document("MDTV-XCAF");
+  XCAFDoc_DocumentTool::Set(doc->Main(), Standard_False);
+  Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc->Main());
+  Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(doc->Main());
   for (const NamedSolid& s : solids) {
     const TDF_Label label = shapes->AddShape(s.shape, Standard_False);
     TDataStd_Name::Set(label, TCollection_ExtendedString(s.name.c_str(), Standard_True));
@@ -54,8 +42,7 @@ std::string StepText(const std::vector<NamedSolid>& solids, const std::string& t
   STEPCAFControl_Writer writer;
   writer.SetColorMode(Standard_True);
   writer.SetNameMode(Standard_True);
-  if (!writer.Transfer(d.doc, STEPControl_AsIs))
-    throw BuildError{"STEP-Übertragung fehlgeschlagen"};
+  if (!writer.Transfer(doc, STEPControl_AsIs)) throw BuildError{"STEP-Übertragung fehlgeschlagen"};
   // the text goes back to the program, which writes the file safely
   const Handle(XSControl_WorkSession) session = writer.Writer().WS();
   const Handle(StepData_StepModel) model = writer.ChangeWriter().Model();

@@ -2,6 +2,7 @@
 #include "gui/app/progress_window.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <algorithm>
 
 #include "model/session.h"
@@ -28,7 +29,10 @@ bool ProgressWindow::Step(int percent) {
   if (dialog_ == nullptr) return false;
   const int value = std::clamp(percent, 0, 99);
   if (value != dialog_->value()) dialog_->setValue(value);
-  QCoreApplication::processEvents();
+  // until the window shows (and, being modal, keeps the main window's menus away), the user's
+  // clicks wait: a command must not start again while this one works
+  QCoreApplication::processEvents(dialog_->isVisible() ? QEventLoop::AllEvents
+                                                       : QEventLoop::ExcludeUserInputEvents);
   return !dialog_->wasCanceled();
 }
 
