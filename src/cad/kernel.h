@@ -80,6 +80,10 @@ void CadDimension(GraphicSession& p, const std::string& text, const std::string&
 void CadDimensionExt(GraphicSession& p, const std::string& text, const std::string& dev1,
                      const std::string& dev2, Extended x1, Extended y1, Extended x2, Extended y2,
                      Extended xd);
+// Horizontal dimension line at yd from x1 to x2 with vertical extension lines from (x1, y1)
+// and (x2, y2), arrows (from outside when the line is short) and its text centred above.
+void CadDimensionHorizontal(GraphicSession& p, const std::string& text, Extended x1, Extended y1,
+                            Extended x2, Extended y2, Extended yd);
 
 // ---- blocks and sections ----
 void CadBeginBlocks(GraphicSession& p);

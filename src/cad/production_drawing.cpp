@@ -14,8 +14,12 @@ namespace {
 
 inline constexpr const char* kNoScaleFault = "Fehler : Ansicht ohne Maßstab (b, dB, da = 0) !";
 
+DataTableKind TableKind(const GraphicSession& p) {
+  return p.config.drawingTableKind == 2 ? DataTableKind::Short : DataTableKind::Complete;
+}
+
 void PartTable(GraphicSession& p, int part) {
-  const auto table = PartDataTable(p.connection, p.fmt(), part);
+  const auto table = PartDataTable(p.connection, p.fmt(), part, TableKind(p));
   if (!table) {
     DrawingFault(p, kPartNumberFault);
     return;
@@ -24,19 +28,21 @@ void PartTable(GraphicSession& p, int part) {
   DrawTable(p, *table, DataTableLayout());
 }
 
-void Frame(GraphicSession& p, int part) {
+// The part's title block with the scale of its view and its material.
+void Frame(GraphicSession& p, int part, const DrawingScale& scale) {
   const model::SpecState& s = p.connection;
-  TitleBlock(p, s.zname[part], s.zname2[part], s.znr[part]);
+  TitleBlock(p, {s.zname[part], s.zname2[part], s.znr[part], scale.Text(), s.matname[part],
+                 s.matnr[part], p.config.generalTolerances});
 }
 
-void DrawContent(GraphicSession& p, Content c) {
+void DrawContent(GraphicSession& p, const ProductionLayout& l, Content c) {
   switch (c) {
     case Content::ShaftEnd:
       return ShaftEndSymbol(p);
     case Content::ShaftView:
-      return ShaftView(p);
+      return ShaftView(p, l.scale[1].factor());
     case Content::HubView:
-      return HubView(p);
+      return HubView(p, l.scale[2].factor());
     case Content::ShaftTable:
       return PartTable(p, 1);
     case Content::HubTable:
@@ -48,9 +54,9 @@ void DrawContent(GraphicSession& p, Content c) {
       CadLayer(p, 4);
       return DrawTable(p, LoadTable(p.connection, p.fmt()), LoadTableLayout());
     case Content::ShaftFrame:
-      return Frame(p, 1);
+      return Frame(p, 1, l.scale[1]);
     case Content::HubFrame:
-      return Frame(p, 2);
+      return Frame(p, 2, l.scale[2]);
   }
 }
 
@@ -62,14 +68,14 @@ bool Draw(GraphicSession& p, const ProductionLayout& l) {
   CadBeginBlocks(p);
   for (const BlockDef& b : l.blocks) {
     CadBlock(p, b.name);
-    DrawContent(p, b.content);
+    DrawContent(p, l, b.content);
     if (p.cancel) return false;
     CadEndBlock(p);
     if (p.cancel) return false;
   }
   CadEndSection(p);
   CadEntities(p);
-  if (l.direct) DrawContent(p, *l.direct);
+  if (l.direct) DrawContent(p, l, *l.direct);
   for (const BlockInsert& i : l.inserts)
     CadInsert(p, i.name, i.x, i.y, 0, i.sx, i.sy);
   CadEndSection(p);
@@ -83,7 +89,8 @@ void DrawProductionEntry(GraphicSession& p, const CadTarget& target, ProductionE
     report::ShowMessageList(p);
     return;
   }
-  const std::optional<ProductionLayout> layout = LayoutProduction(p.connection, e);
+  const std::optional<ProductionLayout> layout =
+      LayoutProduction(p.connection, p.fmt(), TableKind(p), e);
   if (!layout) {
     p.drawing.messages.Clear();
     DrawingFault(p, kNoScaleFault);

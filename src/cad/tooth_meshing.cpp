@@ -1,6 +1,7 @@
 // Pictures 7 and 8: shaft and hub in mesh, a few teeth with their data, and the whole pair.
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "base/format.h"
 #include "cad/tooth_emit.h"
@@ -31,6 +32,21 @@ std::optional<Pair> Gears(GraphicSession& p) {
   return g;
 }
 
+// Where shaft and hub appear together the hub's outline goes onto a layer (and colour) of its
+// own, so that the two parts can be told apart and switched separately.
+constexpr int kHubOutlineLayer = 4;
+
+calc::Figure OnHubLayer(calc::Figure f) {
+  for (calc::FigEntity& e : f.entities) {
+    std::visit(
+        [](auto& x) {
+          if (x.layer == calc::kOutlineLayer) x.layer = kHubOutlineLayer;
+        },
+        e);
+  }
+  return f;
+}
+
 void Begin(GraphicSession& p, const CadTarget& target, Extended xmin, Extended ymin, Extended xmax,
            Extended ymax, const Pair& g) {
   CadBeginDrawing(p, target);
@@ -39,7 +55,7 @@ void Begin(GraphicSession& p, const CadTarget& target, Extended xmin, Extended y
   CadTables(p, p.toothForm.drawDiameters == 2 ? 2 : 0);
   CadBeginBlocks(p);
   DefineBlock(p, "EVOLV1", calc::ToothOutline(g.shaft, p.toothForm));
-  DefineBlock(p, "EVOLV2", calc::ToothOutline(g.hub, p.toothForm));
+  DefineBlock(p, "EVOLV2", OnHubLayer(calc::ToothOutline(g.hub, p.toothForm)));
 }
 
 void StartEntities(GraphicSession& p) {
@@ -60,11 +76,11 @@ std::vector<std::string> MeshingData(const GraphicSession& p, const Pair& g) {
   const base::NumberFormat& nf = p.fmt();
   const std::string deg = base::AngleUnit(nf);
   std::vector<std::string> l = {
-      "mn = " + base::FormatLengthSig(nf, s.mn),
+      "mn = " + base::FormatLengthFull(nf, s.mn),
       "alpha= " + base::FormatSig(nf, s.alpha) + deg,
       "beta = " + base::FormatSig(nf, s.beta) + deg,
-      "a = " + base::FormatLengthSig(nf, s.aCad),
-      "x1 = " + base::FormatSig(nf, s.x[1]),
+      "a = " + base::FormatLengthFull(nf, s.aCad),
+      "x1 = " + base::FormatTrimmed(nf, 4, s.x[1]),
       "phi = " + base::FormatSig(nf, s.rotAngle1) + deg,
   };
   for (const calc::ToothGear* x : {&g.shaft, &g.hub}) {

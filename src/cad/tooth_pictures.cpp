@@ -135,16 +135,16 @@ void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
   CadLine(p, -m, t.datum, m, t.datum);
   CadLayer(p, 4);
   CadTextStyle(p, 2, 0, 0.08L * m, 0.06L * m);
-  CadMoveTo(p, 0.05L * m, t.datum + 0.03L * m);
+  // beside the tool tooth, below its root line: the caption and the data cross no line there
+  CadMoveTo(p, 1.5L * m, t.root - 0.15L * m);
   CadTextLine(p, s.znr[i]);
   CadTextLine(p, s.zname[i]);
   CadTextLine(p, "(Tool)");
   const base::NumberFormat& nf = p.fmt();
   auto data = [&](const std::string& label, Extended factor, Extended value) {
-    CadTextLine(p, label + base::FormatSig(nf, factor) +
-                       " * mn = " + base::FormatLengthSig(nf, value) + " " + base::LengthUnit(nf));
+    CadTextLine(p, label + base::FormatTrimmed(nf, 4, factor) +
+                       " * mn = " + base::FormatLengthFull(nf, value) + " " + base::LengthUnit(nf));
   };
-  CadMoveTo(p, 1.5L * m, t.root - 0.15L * m);
   CadTextLine(p, "Rad " + N(i));
   data("hfP0 = ", s.hfP0Star[i], s.hfP0[i]);
   data("haP0 = ", s.haP0Star[i], s.haP0[i]);

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "calc/checks.h"
 #include "calc/findings.h"
+#include "calc/form_circle.h"
 #include "calc/geometry.h"
 #include "calc/input_ranges.h"
 #include "calc/load.h"
@@ -99,8 +100,10 @@ bool TipRootDiffer(model::SpecState& s) {
 }
 
 void SplineDesignations(model::SpecState& s, const base::NumberFormat& nf) {
-  const std::string size = base::FormatSig(nf, s.dB) + " x " + base::FormatSig(nf, s.mn) + " x " +
-                           base::IntToText(s.z[1]) + " x ";
+  // every decimal the sizes have: a designation cut to three digits names another size
+  const std::string size = base::FormatTrimmed(nf, 3, s.dB) + " x " +
+                           base::FormatTrimmed(nf, 3, s.mn) + " x " + base::IntToText(s.z[1]) +
+                           " x ";
   s.bezDin = "DIN 5480 - " + size + s.tolcode[2] + " " + s.tolcode[1];
   s.bez[1] = "DIN 5480 - W " + size + s.tolcode[1];
   s.bez[2] = "DIN 5480 - N " + size + s.tolcode[2];
@@ -122,7 +125,7 @@ void DiameterLimits(model::SpecState& s, bool& cancel) {
 // Designations after the DIN 5482 block (hub diameters d1 and d2 for both parts).
 void BlockDesignations(model::SpecState& s, const base::NumberFormat& nf) {
   const std::string size =
-      base::FormatSig(nf, s.d1) + " x " + base::FormatSig(nf, s.d2) + " DIN 5482";
+      base::FormatTrimmed(nf, 3, s.d1) + " x " + base::FormatTrimmed(nf, 3, s.d2) + " DIN 5482";
   s.bez[1] = "B " + size;
   s.bez[2] = "A " + size;
 }
@@ -157,6 +160,7 @@ void CalcSplineSteps(model::SpecState& s, const base::NumberFormat& nf, bool& ca
   if (!CalcSingleMeasurements(s)) return;
   SplineDesignations(s, nf);
   CheckWarnings(s, nf);
+  CheckTipFillet(s);
   CalcLoadCapacity(s, nf);
 }
 

@@ -36,6 +36,8 @@ TEST(Codepage, GermanTextsAndMissingCharacters) {
   const Case cases[] = {
       {"umlauts", "ÄNDERUNGEN für Maß", "\x8ENDERUNGEN f\x81r Ma\xE1", false},
       {"degree and micro", "30° µm", "30\xF8 \xE6m", false},
+      // the dash that stands for a missing value, as the line character of the DOS code page
+      {"a missing value's dash", "— Fehler", "\xC4 Fehler", false},
       {"euro has no form", "5 €", "5 ?", true},
       {"broken utf8", std::string("a\xC3"), "a?", true},
   };

@@ -270,7 +270,7 @@ TEST(Kernel, TextsCannotBreakARecord) {
     CadEndDrawing(b.p);
     const std::string all = test::ReadBytes(dir / "probe.dxf");
     const std::string key = "  1\r\n";
-    const std::size_t at = all.find(key);
+    const std::size_t at = all.find(key, all.find("ENTITIES"));  // the header has a group 1
     ASSERT_NE(at, std::string::npos);
     const std::size_t end = all.find("\r\n", at + key.size());
     EXPECT_EQ(all.substr(at + key.size(), end - at - key.size()), c.bytes);

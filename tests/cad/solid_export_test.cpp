@@ -13,6 +13,7 @@
 #include "calc/driver.h"
 #include "model/input_file.h"
 #include "support/dxf_check.h"
+#include "support/rack_cut.h"
 #include "support/spline_blocks.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
@@ -49,22 +50,12 @@ model::SpecState Block(Extended dB, Extended m, int z) {
 
 // The area of all teeth of a part between root and tip circle, cut from a blank by the rack
 // tool (shaft) or left by the counter-rack's spaces rounded with the tool's tip radius (hub).
-double RackCutTeethArea(const model::SpecState& s, int part, const test::TempDir& dir) {
-  const calc::ToothGear g = calc::MakeToothGear(s, part, s.xem[part]);
-  std::ostringstream js;
-  js.precision(17);
-  js << "{\"mode\": \"teeth_area\", \"kind\": \"" << (part == 2 ? "hub" : "rack")
-     << "\", \"z\": " << g.teeth() << ", \"mn\": " << D(g.mn)
-     << ", \"alpha_deg\": " << D(g.alpha * 180 / calc::kPi) << ", \"haP0\": " << D(g.haP0)
-     << ", \"hfP0\": " << D(g.hfP0) << ", \"rho\": " << D(g.rhoaP0) << ", \"xe\": " << D(g.xe)
-     << ", \"ra\": " << D(std::fabs(g.dae) / 2) << ", \"positions\": 2000}";
-  const fs::path file = dir / ("case" + std::to_string(part) + ".json");
-  std::ofstream(file) << js.str();
-  const std::string out = test::Shell("/usr/bin/python3 " KV40_TEST_DATA_DIR "/rack_cut.py < '" +
-                                      file.string() + "' 2>&1");
-  const auto at = out.find("\"teeth_area\": ");
-  EXPECT_NE(at, std::string::npos) << out;
-  return at == std::string::npos ? -1 : std::stod(out.substr(at + 14));
+double RackCutTeethArea(const model::SpecState& s, int part) {
+  const std::string answer = test::RackCut(calc::MakeToothGear(s, part, s.xem[part]),
+                                           ", \"mode\": \"teeth_area\", \"positions\": 2000");
+  const double area = test::RackCutField(answer, "teeth_area");
+  EXPECT_FALSE(std::isnan(area)) << answer;
+  return area;
 }
 
 // What Draw finds in one STEP file: per solid (1 shaft, 2 hub) its check, the area of its
@@ -188,7 +179,7 @@ TEST(SolidExport, SolidsReadBackInOpenCascadeAsTheRackToolCutsThem) {
       const double rf = D(std::fabs(g.dfe) / 2);
       const double ring = i == 1 ? M_PI * rf * rf : M_PI * (0.5625 * D(s.dB * s.dB) - rf * rf);
       const double teeth = d.area.at(i) - ring;
-      const double cut = RackCutTeethArea(s, i, dir);
+      const double cut = RackCutTeethArea(s, i);
       EXPECT_NEAR(teeth, cut, 5e-4 * cut);
       EXPECT_NEAR(report.volume[i - 1], d.area.at(i) * D(s.b[i]), 1e-5 * report.volume[i - 1]);
     }
