@@ -307,28 +307,8 @@ constexpr MenuEntry kTable[] = {
     {1, "", nullptr, "", 0, nullptr, ""},
     {1, kErrorItemName, ErrorItemCaption, "", 4270, MessageReport, ""},
     // ---- CAD ----
-<<<<<<< HEAD
-    {0, "mi_CAD", One<Cap::Cad>, "", nullptr, ""},
-    {1, "mi_cadfertigungszeichnung", Dots<Cap::ProductionDrawing>, "", CadProductionDrawing, ""},
-    {1, "mi_cadzahnform", Dots<Cap::ToothForm>, "", ToothFormCad, ""},
-    {1, "mi_cadzeichnung1", DrawingWith<kOne>, "", CadDrawing<5>, ""},
-    {1, "mi_cadzeichnung2", DrawingWith<kTwo>, "", CadDrawing<6>, ""},
-    {1, "mi_cadzeichnung12", DrawingWith<kOneAndTwo>, "", CadDrawing<8>, ""},
-    {1, "mi_cadZahnprofilWelle", ToothProfileShaft, "", ToothProfileCad<1>, ""},
-    {1, "mi_cadZahnprofilNabe", ToothProfileHub, "", ToothProfileCad<2>, ""},
-    {1, "mi_cad3dModell", Fixed<k3dModel>, "", Cad3dModel, ""},
-    // ---- Database ----
-    {0, "mi_database", One<Cap::Database>, "", nullptr, ""},
-    {1, "mi_db5482", Fixed<kDin5482>, "", Din5482Table, ""},
-    {1, "mi_dbfmaterial", One<Cap::Material>, "", MaterialTable, ""},
-    {1, "mi_dbwstyp", One<Cap::MaterialType>, "", MaterialTypes, ""},
-    // ---- Documentation ----
-    {0, "mi_documentation", One<Cap::Document>, "", nullptr, ""},
-    {1, "mi_docdrawinginfo", One<Cap::DrawingData>, "", Changes<docu::ChangeCommand::DrawingInfo>,
-=======
     {0, "mi_CAD", One<Cap::Cad>, "", 4300, nullptr, ""},
     {1, "mi_cadfertigungszeichnung", Dots<Cap::ProductionDrawing>, "", 4305, CadProductionDrawing,
->>>>>>> main
      ""},
     {1, "mi_cadzahnform", Dots<Cap::ToothForm>, "", 4310, ToothFormCad, ""},
     {1, "mi_cadzeichnung1", DrawingWith<kOne>, "", 4315, CadDrawing<5>, ""},
@@ -336,6 +316,7 @@ constexpr MenuEntry kTable[] = {
     {1, "mi_cadzeichnung12", DrawingWith<kOneAndTwo>, "", 4315, CadDrawing<8>, ""},
     {1, "mi_cadZahnprofilWelle", ToothProfileShaft, "", 4320, ToothProfileCad<1>, ""},
     {1, "mi_cadZahnprofilNabe", ToothProfileHub, "", 4320, ToothProfileCad<2>, ""},
+    {1, "mi_cad3dModell", Fixed<k3dModel>, "", 4325, Cad3dModel, ""},
     // ---- Database ----
     {0, "mi_database", One<Cap::Database>, "", 4350, nullptr, ""},
     {1, "mi_db5482", Fixed<kDin5482>, "", 4355, Din5482Table, ""},
