@@ -104,19 +104,16 @@ template <int i>
 void OpenRecent(Program& p, Shell& s) {
   OpenRecentFile(p, s, i);
 }
-void Print(Program& p, Shell& s) {
-  p.cancel = false;
+void Print(Program&, Shell& s) {
   s.PrintDrawing(false);
 }
-void PrinterSetup(Program& p, Shell& s) {
-  p.cancel = false;
+void PrinterSetup(Program&, Shell& s) {
   s.PrintDrawing(true);
 }
 void Exit(Program&, Shell& s) {
   s.CloseWindow();
 }
 void Quick(Program& p, Shell& s) {
-  p.cancel = false;
   QuickInput(p, s);
   if (p.cancel) return;
   s.Refresh();
@@ -133,7 +130,6 @@ void Material(Program& p, Shell& s) {
   EditMaterial(p, s);
 }
 void MessageList(Program& p, Shell&) {
-  p.cancel = false;
   report::ShowMessageList(p);
 }
 template <int i>
@@ -142,15 +138,12 @@ void Language(Program& p, Shell& s) {
 }
 // Help → Homepage: there is no web page; the user manual opens in the browser.
 void Homepage(Program& p, Shell&) {
-  p.cancel = false;
   ShowManual(p);
 }
 void Mail(Program& p, Shell&) {
-  p.cancel = false;
   WriteMail(p);
 }
-void Settings(Program& p, Shell& s) {
-  p.cancel = false;
+void Settings(Program&, Shell& s) {
   s.ShowSettings();
 }
 void HelpImages(Program& p, Shell&) {
@@ -159,33 +152,26 @@ void HelpImages(Program& p, Shell&) {
 }
 // The Database menu: the tables in the browser, for editing.
 void Din5482Table(Program& p, Shell&) {
-  p.cancel = false;
   tables::ShowDin5482Table(p);
 }
 void MaterialTable(Program& p, Shell&) {
-  p.cancel = false;
   tables::ShowMaterialTable(p, tables::kEditTable);
 }
 void MaterialTypes(Program& p, Shell&) {
-  p.cancel = false;
   tables::ShowMaterialTypes(p, tables::kEditTable);
 }
 // View → Ausdruck: the spline reports on the configured device.
 template <int what>
 void Sheets(Program& p, Shell&) {
-  p.cancel = false;
   report::PrintSheets(p, what);
 }
 void Extract(Program& p, Shell&) {
-  p.cancel = false;
   report::PrintExtract(p);
 }
 void FormulaSheet(Program& p, Shell&) {
-  p.cancel = false;
   report::PrintFormulaSheet(p);
 }
 void MessageReport(Program& p, Shell&) {
-  p.cancel = false;
   report::ShowMessageReport(p);
 }
 // View: production drawing entries on the screen; CAD: on the device chosen for them.
@@ -220,7 +206,6 @@ void Demo(Program& p, Shell& s) {
   RunDemo(p, s);
 }
 void History(Program& p, Shell&) {
-  p.cancel = false;
   ShowHistory(p);
 }
 void OpenTableCommand(Program& p, Shell& s) {
@@ -229,7 +214,6 @@ void OpenTableCommand(Program& p, Shell& s) {
 // The Dokument menu. A change that was made shows in the drawings of the window.
 template <docu::ChangeCommand c>
 void Changes(Program& p, Shell& s) {
-  p.cancel = false;
   const bool wasModified = p.modified;
   p.modified = false;
   docu::ChangeListCommand(p, s, c);
@@ -239,26 +223,21 @@ void Changes(Program& p, Shell& s) {
 }
 template <int i>
 void Document(Program& p, Shell&) {
-  p.cancel = false;
   docu::StartDocument(p, i);
 }
 void DocumentSetup(Program& p, Shell& s) {
-  p.cancel = false;
   docu::ShowDocumentSetup(p, s);
   if (!p.cancel) p.modified = true;
 }
 // The OLE menu: workbooks for the spreadsheet program. Export waits for the first start.
 void StartExcel(Program& p, Shell& s) {
-  p.cancel = false;
   if (report::StartSpreadsheet(p)) s.SetItemEnabled(kOleExportName, true);
 }
 void ExportExcel(Program& p, Shell& s) {
-  p.cancel = false;
   report::ExportInputToSpreadsheet(p);
   s.UpdateTitle();
 }
 void PrintoutExcel(Program& p, Shell&) {
-  p.cancel = false;
   report::PrintoutToSpreadsheet(p);
 }
 
@@ -267,125 +246,134 @@ constexpr const char* kNoImport = "no import from workbooks";
 
 constexpr MenuEntry kTable[] = {
     // ---- File ----
-    {0, "mi_file", One<Cap::File>, "", nullptr, ""},
-    {1, "mi_fileNew", One<Cap::New>, "Ctrl+N", New, ""},
-    {1, "mi_fileOpen", One<Cap::Open>, "Ctrl+O", Open, ""},
-    {1, "mi_fileOpenTable", OpenTable, "", OpenTableCommand, ""},
-    {1, "mi_FileSave", One<Cap::Save>, "Ctrl+S", Save, ""},
-    {1, "mi_FileSaveAs", One<Cap::SaveAs>, "", SaveAs, ""},
-    {1, "", nullptr, "", nullptr, ""},
-    {1, "mi_fileprint", One<Cap::Print>, "Ctrl+P", Print, ""},
-    {1, "mi_fileprintersetup", One<Cap::PrinterSetup>, "", PrinterSetup, ""},
-    {1, "mi_fileConfig", One<Cap::Settings>, "", Settings, ""},
-    {1, "", nullptr, "", nullptr, ""},
-    {1, "mi_file1", Recent<1>, "Shift+F1", OpenRecent<1>, ""},
-    {1, "mi_file2", Recent<2>, "Shift+F2", OpenRecent<2>, ""},
-    {1, "mi_file3", Recent<3>, "Shift+F3", OpenRecent<3>, ""},
-    {1, "mi_file4", Recent<4>, "Shift+F4", OpenRecent<4>, ""},
-    {1, kRecentSeparatorName, nullptr, "", nullptr, ""},
-    {1, "mi_fileexit", One<Cap::Exit>, "", Exit, ""},
+    {0, "mi_file", One<Cap::File>, "", 4000, nullptr, ""},
+    {1, "mi_fileNew", One<Cap::New>, "Ctrl+N", 4005, New, ""},
+    {1, "mi_fileOpen", One<Cap::Open>, "Ctrl+O", 4010, Open, ""},
+    {1, "mi_fileOpenTable", OpenTable, "", 4015, OpenTableCommand, ""},
+    {1, "mi_FileSave", One<Cap::Save>, "Ctrl+S", 4020, Save, ""},
+    {1, "mi_FileSaveAs", One<Cap::SaveAs>, "", 4025, SaveAs, ""},
+    {1, "", nullptr, "", 0, nullptr, ""},
+    {1, "mi_fileprint", One<Cap::Print>, "Ctrl+P", 4030, Print, ""},
+    {1, "mi_fileprintersetup", One<Cap::PrinterSetup>, "", 4035, PrinterSetup, ""},
+    {1, "mi_fileConfig", One<Cap::Settings>, "", 4040, Settings, ""},
+    {1, "", nullptr, "", 0, nullptr, ""},
+    {1, "mi_file1", Recent<1>, "Shift+F1", 4045, OpenRecent<1>, ""},
+    {1, "mi_file2", Recent<2>, "Shift+F2", 4045, OpenRecent<2>, ""},
+    {1, "mi_file3", Recent<3>, "Shift+F3", 4045, OpenRecent<3>, ""},
+    {1, "mi_file4", Recent<4>, "Shift+F4", 4045, OpenRecent<4>, ""},
+    {1, kRecentSeparatorName, nullptr, "", 0, nullptr, ""},
+    {1, "mi_fileexit", One<Cap::Exit>, "", 4050, Exit, ""},
     // ---- Edit ----
-    {0, "mi_Edit", One<Cap::Edit>, "", nullptr, ""},
-    {1, "mi_editquick", One<Cap::Quick>, "", Quick, ""},
-    {1, "mi_EditText", One<Cap::Text>, "", Text, ""},
-    {1, "mi_editabmessungen", One<Cap::Dimensions>, "", Edit<InputDialog::Dimensions>, ""},
-    {1, "mi_editqualitaet", One<Cap::Quality>, "", Edit<InputDialog::Tolerances>, ""},
-    {1, "mi_editMessen", One<Cap::Measure>, "", Edit<InputDialog::Measurement>, ""},
-    {1, "mi_EditMaterial", One<Cap::Material>, "", Material, ""},
-    {1, "mi_editLast", One<Cap::Load>, "", Edit<InputDialog::Load>, ""},
+    {0, "mi_Edit", One<Cap::Edit>, "", 4100, nullptr, ""},
+    {1, "mi_editquick", One<Cap::Quick>, "", 4105, Quick, ""},
+    {1, "mi_EditText", One<Cap::Text>, "", 4110, Text, ""},
+    {1, "mi_editabmessungen", One<Cap::Dimensions>, "", 4115, Edit<InputDialog::Dimensions>, ""},
+    {1, "mi_editqualitaet", One<Cap::Quality>, "", 4120, Edit<InputDialog::Tolerances>, ""},
+    {1, "mi_editMessen", One<Cap::Measure>, "", 4125, Edit<InputDialog::Measurement>, ""},
+    {1, "mi_EditMaterial", One<Cap::Material>, "", 4130, Material, ""},
+    {1, "mi_editLast", One<Cap::Load>, "", 4135, Edit<InputDialog::Load>, ""},
     // ---- View ----
-    {0, "mi_View", One<Cap::View>, "", nullptr, ""},
-    {1, "mi_viewausdruck", One<Cap::Printout>, "", nullptr, ""},
-    {2, "mi_viewausdruckAbmessungen", One<Cap::Dimensions>, "", Sheets<1>, ""},
-    {2, "mi_viewausdruckFestigkeit", One<Cap::Strength>, "", Sheets<2>, ""},
-    {2, "mi_viewausdruckAbmessungenFestigkeit", Plus<Cap::Dimensions, Cap::Strength>, "", Sheets<3>,
-     ""},
-    {2, "mi_viewausdruckformelniemann", NiemannDetail, "", FormulaSheet, ""},
-    {2, "mi_viewausdruckauszug", One<Cap::Excerpt>, "", Extract, ""},
-    {1, "mi_ViewQuick", One<Cap::Quick>, "", ProductionView<9>, ""},
-    {1, "mi_viewtabelle", One<Cap::Table>, "", nullptr, ""},
-    {2, "mi_viewtabellewellenabe", Plus<Cap::Shaft, Cap::Hub>, "", ProductionView<7>, ""},
-    {2, "mi_viewtabellewelle", One<Cap::Shaft>, "", ProductionView<3>, ""},
-    {2, "mi_viewtabellenabe", One<Cap::Hub>, "", ProductionView<4>, ""},
-    {1, "mi_viewzeichnung", One<Cap::Drawing>, "", nullptr, ""},
-    {2, "mi_viewzeichnungwelle", One<Cap::Shaft>, "", ProductionView<1>, ""},
-    {2, "mi_viewzeichnungnabe", One<Cap::Hub>, "", ProductionView<2>, ""},
-    {1, "mi_viewfertigungszeichnung", One<Cap::ProductionDrawing>, "", nullptr, ""},
-    {2, "mi_viewfertigungszeichnungwellenabe", Plus<Cap::Shaft, Cap::Hub>, "", ProductionView<8>,
-     ""},
-    {2, "mi_viewfertigungszeichnungwelle", One<Cap::Shaft>, "", ProductionView<5>, ""},
-    {2, "mi_viewfertigungszeichnungnabe", One<Cap::Hub>, "", ProductionView<6>, ""},
-    {1, "mi_viewverzahnung", One<Cap::Toothing>, "", nullptr, ""},
-    {2, "mi_viewverzahnungwellenabe", Plus<Cap::Shaft, Cap::Hub>, "", ToothView<3>, ""},
-    {2, "mi_viewverzahnungwelle", One<Cap::Shaft>, "", ToothView<1>, ""},
-    {2, "mi_viewverzahnungnabe", One<Cap::Hub>, "", ToothView<2>, ""},
-    {1, "mi_viewbezugsprofil", One<Cap::ReferenceProfile>, "", nullptr, ""},
-    {2, "mi_viewbezugsprofilwelle", One<Cap::Shaft>, "", ToothView<4>, ""},
-    {2, "mi_viewbezugsprofilnabe", One<Cap::Hub>, "", ToothView<5>, ""},
-    {1, "mi_viewzahneingriff", One<Cap::ToothContact>, "", ToothView<6>, ""},
-    {1, "", nullptr, "", nullptr, ""},
-    {1, kErrorItemName, ErrorItemCaption, "", MessageReport, ""},
+    {0, "mi_View", One<Cap::View>, "", 4200, nullptr, ""},
+    {1, "mi_viewausdruck", One<Cap::Printout>, "", 4205, nullptr, ""},
+    {2, "mi_viewausdruckAbmessungen", One<Cap::Dimensions>, "", 4210, Sheets<1>, ""},
+    {2, "mi_viewausdruckFestigkeit", One<Cap::Strength>, "", 4215, Sheets<2>, ""},
+    {2, "mi_viewausdruckAbmessungenFestigkeit", Plus<Cap::Dimensions, Cap::Strength>, "", 4220,
+     Sheets<3>, ""},
+    {2, "mi_viewausdruckformelniemann", NiemannDetail, "", 4225, FormulaSheet, ""},
+    {2, "mi_viewausdruckauszug", One<Cap::Excerpt>, "", 4230, Extract, ""},
+    {1, "mi_ViewQuick", One<Cap::Quick>, "", 4235, ProductionView<9>, ""},
+    {1, "mi_viewtabelle", One<Cap::Table>, "", 4240, nullptr, ""},
+    {2, "mi_viewtabellewellenabe", Plus<Cap::Shaft, Cap::Hub>, "", 4240, ProductionView<7>, ""},
+    {2, "mi_viewtabellewelle", One<Cap::Shaft>, "", 4240, ProductionView<3>, ""},
+    {2, "mi_viewtabellenabe", One<Cap::Hub>, "", 4240, ProductionView<4>, ""},
+    {1, "mi_viewzeichnung", One<Cap::Drawing>, "", 4245, nullptr, ""},
+    {2, "mi_viewzeichnungwelle", One<Cap::Shaft>, "", 4245, ProductionView<1>, ""},
+    {2, "mi_viewzeichnungnabe", One<Cap::Hub>, "", 4245, ProductionView<2>, ""},
+    {1, "mi_viewfertigungszeichnung", One<Cap::ProductionDrawing>, "", 4250, nullptr, ""},
+    {2, "mi_viewfertigungszeichnungwellenabe", Plus<Cap::Shaft, Cap::Hub>, "", 4250,
+     ProductionView<8>, ""},
+    {2, "mi_viewfertigungszeichnungwelle", One<Cap::Shaft>, "", 4250, ProductionView<5>, ""},
+    {2, "mi_viewfertigungszeichnungnabe", One<Cap::Hub>, "", 4250, ProductionView<6>, ""},
+    {1, "mi_viewverzahnung", One<Cap::Toothing>, "", 4255, nullptr, ""},
+    {2, "mi_viewverzahnungwellenabe", Plus<Cap::Shaft, Cap::Hub>, "", 4255, ToothView<3>, ""},
+    {2, "mi_viewverzahnungwelle", One<Cap::Shaft>, "", 4255, ToothView<1>, ""},
+    {2, "mi_viewverzahnungnabe", One<Cap::Hub>, "", 4255, ToothView<2>, ""},
+    {1, "mi_viewbezugsprofil", One<Cap::ReferenceProfile>, "", 4260, nullptr, ""},
+    {2, "mi_viewbezugsprofilwelle", One<Cap::Shaft>, "", 4260, ToothView<4>, ""},
+    {2, "mi_viewbezugsprofilnabe", One<Cap::Hub>, "", 4260, ToothView<5>, ""},
+    {1, "mi_viewzahneingriff", One<Cap::ToothContact>, "", 4265, ToothView<6>, ""},
+    {1, "", nullptr, "", 0, nullptr, ""},
+    {1, kErrorItemName, ErrorItemCaption, "", 4270, MessageReport, ""},
     // ---- CAD ----
-    {0, "mi_CAD", One<Cap::Cad>, "", nullptr, ""},
-    {1, "mi_cadfertigungszeichnung", Dots<Cap::ProductionDrawing>, "", CadProductionDrawing, ""},
-    {1, "mi_cadzahnform", Dots<Cap::ToothForm>, "", ToothFormCad, ""},
-    {1, "mi_cadzeichnung1", DrawingWith<kOne>, "", CadDrawing<5>, ""},
-    {1, "mi_cadzeichnung2", DrawingWith<kTwo>, "", CadDrawing<6>, ""},
-    {1, "mi_cadzeichnung12", DrawingWith<kOneAndTwo>, "", CadDrawing<8>, ""},
-    {1, "mi_cadZahnprofilWelle", ToothProfileShaft, "", ToothProfileCad<1>, ""},
-    {1, "mi_cadZahnprofilNabe", ToothProfileHub, "", ToothProfileCad<2>, ""},
-    // ---- Database ----
-    {0, "mi_database", One<Cap::Database>, "", nullptr, ""},
-    {1, "mi_db5482", Fixed<kDin5482>, "", Din5482Table, ""},
-    {1, "mi_dbfmaterial", One<Cap::Material>, "", MaterialTable, ""},
-    {1, "mi_dbwstyp", One<Cap::MaterialType>, "", MaterialTypes, ""},
-    // ---- Documentation ----
-    {0, "mi_documentation", One<Cap::Document>, "", nullptr, ""},
-    {1, "mi_docdrawinginfo", One<Cap::DrawingData>, "", Changes<docu::ChangeCommand::DrawingInfo>,
+    {0, "mi_CAD", One<Cap::Cad>, "", 4300, nullptr, ""},
+    {1, "mi_cadfertigungszeichnung", Dots<Cap::ProductionDrawing>, "", 4305, CadProductionDrawing,
      ""},
-    {1, "", nullptr, "", nullptr, ""},
-    {1, "mi_docuShowChanges1", One<Cap::ChangesInfo>, "", Changes<docu::ChangeCommand::Show>, ""},
-    {1, "mi_docuPrintChanges", One<Cap::ChangesPrint>, "", Changes<docu::ChangeCommand::Print>, ""},
-    {1, "mi_docuNewChange", One<Cap::NewChange>, "", Changes<docu::ChangeCommand::New>, ""},
-    {1, "mi_docuModifyChanges", One<Cap::EditLastChange>, "",
+    {1, "mi_cadzahnform", Dots<Cap::ToothForm>, "", 4310, ToothFormCad, ""},
+    {1, "mi_cadzeichnung1", DrawingWith<kOne>, "", 4315, CadDrawing<5>, ""},
+    {1, "mi_cadzeichnung2", DrawingWith<kTwo>, "", 4315, CadDrawing<6>, ""},
+    {1, "mi_cadzeichnung12", DrawingWith<kOneAndTwo>, "", 4315, CadDrawing<8>, ""},
+    {1, "mi_cadZahnprofilWelle", ToothProfileShaft, "", 4320, ToothProfileCad<1>, ""},
+    {1, "mi_cadZahnprofilNabe", ToothProfileHub, "", 4320, ToothProfileCad<2>, ""},
+    // ---- Database ----
+    {0, "mi_database", One<Cap::Database>, "", 4350, nullptr, ""},
+    {1, "mi_db5482", Fixed<kDin5482>, "", 4355, Din5482Table, ""},
+    {1, "mi_dbfmaterial", One<Cap::Material>, "", 4360, MaterialTable, ""},
+    {1, "mi_dbwstyp", One<Cap::MaterialType>, "", 4365, MaterialTypes, ""},
+    // ---- Documentation ----
+    {0, "mi_documentation", One<Cap::Document>, "", 4400, nullptr, ""},
+    {1, "mi_docdrawinginfo", One<Cap::DrawingData>, "", 4405,
+     Changes<docu::ChangeCommand::DrawingInfo>, ""},
+    {1, "", nullptr, "", 0, nullptr, ""},
+    {1, "mi_docuShowChanges1", One<Cap::ChangesInfo>, "", 4410, Changes<docu::ChangeCommand::Show>,
+     ""},
+    {1, "mi_docuPrintChanges", One<Cap::ChangesPrint>, "", 4410,
+     Changes<docu::ChangeCommand::Print>, ""},
+    {1, "mi_docuNewChange", One<Cap::NewChange>, "", 4410, Changes<docu::ChangeCommand::New>, ""},
+    {1, "mi_docuModifyChanges", One<Cap::EditLastChange>, "", 4410,
      Changes<docu::ChangeCommand::EditLast>, ""},
-    {1, "mi_docudeleteChange", One<Cap::DeleteLastChange>, "",
+    {1, "mi_docudeleteChange", One<Cap::DeleteLastChange>, "", 4410,
      Changes<docu::ChangeCommand::DeleteLast>, ""},
-    {1, "", nullptr, "", nullptr, ""},
-    {1, "mi_Document1", DocumentN<1>, "", Document<1>, ""},
-    {1, "mi_Document2", DocumentN<2>, "", Document<2>, ""},
-    {1, "mi_Document3", DocumentN<3>, "", Document<3>, ""},
-    {1, "mi_Document4", DocumentN<4>, "", Document<4>, ""},
-    {1, "mi_Document5", DocumentN<5>, "", Document<5>, ""},
-    {1, "mi_DocumentSetup", One<Cap::DocumentSetup>, "", DocumentSetup, ""},
+    {1, "", nullptr, "", 0, nullptr, ""},
+    {1, "mi_Document1", DocumentN<1>, "", 4415, Document<1>, ""},
+    {1, "mi_Document2", DocumentN<2>, "", 4415, Document<2>, ""},
+    {1, "mi_Document3", DocumentN<3>, "", 4415, Document<3>, ""},
+    {1, "mi_Document4", DocumentN<4>, "", 4415, Document<4>, ""},
+    {1, "mi_Document5", DocumentN<5>, "", 4415, Document<5>, ""},
+    {1, "mi_DocumentSetup", One<Cap::DocumentSetup>, "", 4420, DocumentSetup, ""},
     // ---- OLE ----
-    {0, "mi_Ole", Fixed<kOle>, "", nullptr, ""},
-    {1, "mi_OleStartExcel", Fixed<kStartExcel>, "", StartExcel, ""},
-    {1, kOleExportName, Fixed<kExportExcel>, "", ExportExcel, ""},
-    {1, kOleImportName, Fixed<kImportExcel>, "", nullptr, kNoImport},
-    {1, "mi_OlePrintoutExcel", Fixed<kPrintoutExcel>, "", PrintoutExcel, ""},
+    {0, "mi_Ole", Fixed<kOle>, "", 4450, nullptr, ""},
+    {1, "mi_OleStartExcel", Fixed<kStartExcel>, "", 4455, StartExcel, ""},
+    {1, kOleExportName, Fixed<kExportExcel>, "", 4460, ExportExcel, ""},
+    {1, kOleImportName, Fixed<kImportExcel>, "", 4465, nullptr, kNoImport},
+    {1, "mi_OlePrintoutExcel", Fixed<kPrintoutExcel>, "", 4470, PrintoutExcel, ""},
     // ---- Help ----
-    {0, "mi_Help", One<Cap::Help>, "", nullptr, ""},
-    {1, "mi_HelpHilfebild", One<Cap::HelpImage>, "", HelpImages, ""},
-    {1, "mi_helpErrorMessages", One<Cap::ErrorMessages>, "", MessageList, ""},
-    {1, "mi_helpDemo", One<Cap::Demo>, "", Demo, ""},
-    {1, "mi_helplanguage", LanguageMenu, "", nullptr, ""},
-    {2, "mi_helplanguageDeutsch", Fixed<kDeutsch>, "", Language<kGerman>, ""},
-    {2, "mi_helplanguageEnglish", Fixed<kEnglishItem>, "", Language<kEnglish>, ""},
-    {2, "mi_helplanguageRoman", Fixed<kRoman>, "", Language<kRomanian>, ""},
-    {2, "mi_helplanguageKorea", Fixed<kKorea>, "", Language<kKorean>, ""},
-    {1, "", nullptr, "", nullptr, ""},
-    {1, "mi_helpwww", One<Cap::Homepage>, "", Homepage, ""},
-    {1, "mi_helpemail", One<Cap::EMail>, "", Mail, ""},
-    {1, "", nullptr, "", nullptr, ""},
-    {1, "mi_helpHistory", Fixed<kHistory>, "", History, ""},
-    {1, "mi_HelpAbout", Fixed<kAbout>, "", About, ""},
+    {0, "mi_Help", One<Cap::Help>, "", 4500, nullptr, ""},
+    {1, "mi_HelpHilfebild", One<Cap::HelpImage>, "", 4505, HelpImages, ""},
+    {1, "mi_helpErrorMessages", One<Cap::ErrorMessages>, "", 4510, MessageList, ""},
+    {1, "mi_helpDemo", One<Cap::Demo>, "", 4515, Demo, ""},
+    {1, "mi_helplanguage", LanguageMenu, "", 4520, nullptr, ""},
+    {2, "mi_helplanguageDeutsch", Fixed<kDeutsch>, "", 4520, Language<kGerman>, ""},
+    {2, "mi_helplanguageEnglish", Fixed<kEnglishItem>, "", 4520, Language<kEnglish>, ""},
+    {2, "mi_helplanguageRoman", Fixed<kRoman>, "", 4520, Language<kRomanian>, ""},
+    {2, "mi_helplanguageKorea", Fixed<kKorea>, "", 4520, Language<kKorean>, ""},
+    {1, "", nullptr, "", 0, nullptr, ""},
+    {1, "mi_helpwww", One<Cap::Homepage>, "", 4525, Homepage, ""},
+    {1, "mi_helpemail", One<Cap::EMail>, "", 4530, Mail, ""},
+    {1, "", nullptr, "", 0, nullptr, ""},
+    {1, "mi_helpHistory", Fixed<kHistory>, "", 4535, History, ""},
+    {1, "mi_HelpAbout", Fixed<kAbout>, "", 4540, About, ""},
 };
 
 }  // namespace
 
 std::span<const MenuEntry> CommandTable() {
   return kTable;
+}
+
+void RunCommand(const MenuEntry& e, Program& p, Shell& shell) {
+  if (e.handler == nullptr) return;
+  p.cancel = false;  // every command starts afresh; its steps stop at a cancel
+  e.handler(p, shell);
 }
 
 bool IsMenu(std::span<const MenuEntry> table, std::size_t i) {

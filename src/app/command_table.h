@@ -1,5 +1,5 @@
-// The main window's menu as one table: every item with its object name, caption, shortcut
-// and handler. The window builds its menu bar from it; tests walk it.
+// The main window's menu as one table: every item with its object name, caption, shortcut,
+// help number and handler. The window builds its menu bar from it; tests walk it.
 #pragma once
 
 #include <cstddef>
@@ -19,11 +19,16 @@ struct MenuEntry {
   const char* name;      // object name of the action or menu
   CaptionFn caption;     // nullptr: a separator
   const char* shortcut;  // "Ctrl+N", "Shift+F1", or ""
+  int help;              // the item's help text: its hint and the manual's section; 0 none
   Handler handler;       // nullptr for menus, separators and commands not available yet
   const char* waitsFor;  // for a command without handler: the part of the program it needs
 };
 
 std::span<const MenuEntry> CommandTable();
+
+// Runs the entry's command: clears the cancel flag, then the handler. Nothing for an entry
+// without handler.
+void RunCommand(const MenuEntry& e, Program& p, Shell& shell);
 
 // Entry i opens a submenu: the next entry lies one level deeper.
 bool IsMenu(std::span<const MenuEntry> table, std::size_t i);

@@ -18,11 +18,18 @@ bool OpenInputFile(model::Session& p, const std::string& name) {
   return true;
 }
 
+bool StoreInput(model::Session& p, InputEdit edit) {
+  if (edit.connection) p.connection = std::move(*edit.connection);
+  if (edit.toothForm) p.toothForm = *edit.toothForm;
+  if (edit.tookRecord) p.modified = true;
+  p.cancel = !edit.accepted;
+  return edit.accepted;
+}
+
 void QuickInput(Program& p, Shell& shell) {
   for (InputDialog d : {InputDialog::Text, InputDialog::Dimensions, InputDialog::Tolerances,
                         InputDialog::Measurement, InputDialog::Material, InputDialog::Load}) {
-    shell.RunDialog(d);
-    if (p.cancel) break;
+    if (!StoreInput(p, shell.RunDialog(d))) break;
   }
   if (p.cancel) {
     p.cancel = false;
@@ -35,18 +42,14 @@ void QuickInput(Program& p, Shell& shell) {
 }
 
 void EditStep(Program& p, Shell& shell, InputDialog dialog) {
-  p.cancel = false;
-  shell.RunDialog(dialog);
-  if (p.cancel) return;
+  if (!StoreInput(p, shell.RunDialog(dialog))) return;
   p.modified = true;
   Recalculate(p);
   shell.Refresh();
 }
 
 void EditMaterial(Program& p, Shell& shell) {
-  p.cancel = false;
-  shell.RunDialog(InputDialog::Material);
-  if (!p.cancel) p.modified = true;
+  if (StoreInput(p, shell.RunDialog(InputDialog::Material))) p.modified = true;
   // A cancelled dialog stored nothing; the calculation must not stop for its cancel.
   p.cancel = false;
   Recalculate(p);
@@ -54,9 +57,7 @@ void EditMaterial(Program& p, Shell& shell) {
 }
 
 void EditText(Program& p, Shell& shell) {
-  p.cancel = false;
-  shell.RunDialog(InputDialog::Text);
-  if (!p.cancel) p.modified = true;
+  if (StoreInput(p, shell.RunDialog(InputDialog::Text))) p.modified = true;
 }
 
 void SetLanguage(Program& p, Shell& shell, int i) {

@@ -1,5 +1,6 @@
 // The steps of the main window's commands that need no window: input sequences, language
-// switch, help items; the window's own steps come through the Shell.
+// switch, help items; the window's own steps come through the Shell. The commands run through
+// RunCommand (command_table.h), which clears the cancel flag before each.
 #pragma once
 
 #include <string>
@@ -19,6 +20,10 @@ bool OpenInputFile(model::Session& p, const std::string& name);
 
 // Where the Help menu's mail goes. Set by whoever ships the program.
 inline constexpr const char* kMailAddress = "kv40@example.org";
+
+// Stores what an input dialog gave back (also what Abbrechen keeps); clears p.cancel on OK and
+// sets it on Abbrechen. True on OK.
+bool StoreInput(model::Session& p, InputEdit edit);
 
 // Text, dimensions, tolerances, measurement, material and load, one after another while none
 // is cancelled; then the calculation (also after a cancel, with the values entered so far).

@@ -55,7 +55,6 @@ class KeptState {
 }  // namespace
 
 void RunDemo(Program& p, Shell& shell) {
-  p.cancel = false;
   const std::string sample = base::AddBackslash(config::BundledDataDir()) + kDemoSample;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(sample, ec)) {

@@ -12,12 +12,10 @@ void ShowProductionView(Program& p, int entry) {
 }
 
 void CadProductionMenu(Program& p) {
-  p.cancel = false;
   cad::ProductionDrawing(p, cad::CadDevice::Ask, 0);
 }
 
 void CadProductionEntry(Program& p, int entry) {
-  p.cancel = false;
   cad::ProductionDrawing(p, cad::CadDevice::Ask, entry);
 }
 

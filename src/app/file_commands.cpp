@@ -76,7 +76,6 @@ std::string WindowTitle(const Program& p) {
 }
 
 void FileNew(Program& p, Shell& shell) {
-  p.cancel = false;
   AskSaveChanges(p);
   if (p.cancel) return;
   model::LoadDefaultInputFile(p);
@@ -92,7 +91,6 @@ void FileNew(Program& p, Shell& shell) {
 }
 
 void FileOpen(Program& p) {
-  p.cancel = false;
   AskSaveChanges(p);
   if (p.cancel) return;
   OpenInputFile(p, "");
@@ -120,7 +118,6 @@ void FileSaveAs(Program& p) {
 }
 
 void OpenRecentFile(Program& p, Shell& shell, int i) {
-  p.cancel = false;
   AskSaveChanges(p);
   if (p.cancel) return;
   const std::string path = p.recentFiles[static_cast<std::size_t>(i - 1)];

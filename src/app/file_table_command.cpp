@@ -46,7 +46,6 @@ std::string PreviewCaption(const Program& p) {
 }
 
 void FileOpenTable(Program& p, Shell& shell) {
-  p.cancel = false;
   AskSaveChanges(p);
   if (p.cancel) return;
   const auto files = report::InputFilesOf(p.dataDir);

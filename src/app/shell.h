@@ -2,10 +2,13 @@
 // The Qt main window implements it; tests use a recording one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/demo_ui.h"
 #include "docu/docu_forms.h"
+#include "model/spec_state.h"
+#include "model/tooth_form_options.h"
 #include "report/preview.h"
 
 namespace kv40::app {
@@ -22,6 +25,18 @@ enum class InputDialog {
   ToothProfileHub,
 };
 
+// What an input dialog gives back. The dialog edits a copy of the connection and never the
+// program's own; the command stores what comes back (StoreInput) and calculates.
+struct InputEdit {
+  bool accepted = false;  // OK; Abbrechen and Esc: false
+  // The connection to store: on OK the dialog's copy with its values taken; on Abbrechen what an
+  // action inside the dialog had already taken, which Abbrechen keeps (a DIN 5482 row, a
+  // material, the tolerance selections); nullopt when there is nothing to store.
+  std::optional<model::SpecState> connection;
+  std::optional<model::ToothFormOptions> toothForm;  // the tooth-profile dialog's options, on OK
+  bool tookRecord = false;  // a table record was taken: the inputs count as modified
+};
+
 // The window also shows the documentation dialogs (docu::DocuForms), the file table's
 // progress and grid (report::PreviewUi) and the demonstration's windows (DemoUi). A shell
 // without these windows answers each dialog as if it had been cancelled and runs a
@@ -29,8 +44,8 @@ enum class InputDialog {
 class Shell : public docu::DocuForms, public report::PreviewUi, public DemoUi {
  public:
   ~Shell() override = default;
-  // Opens an input dialog; it takes the values on OK and sets p.cancel otherwise.
-  virtual void RunDialog(InputDialog dialog) = 0;
+  // Shows an input dialog over the open connection and gives back what it edited.
+  virtual InputEdit RunDialog(InputDialog dialog) = 0;
   // The message count in the View menu, then the configured default view.
   virtual void Refresh() = 0;
   // Window title and recent-file items.

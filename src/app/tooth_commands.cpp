@@ -1,6 +1,8 @@
 // The commands of the tooth-form pictures.
 #include "app/tooth_commands.h"
 
+#include "app/commands.h"
+
 #include "cad/tooth_menu.h"
 #include "report/message_help.h"
 
@@ -17,20 +19,19 @@ bool Calculated(Program& p) {
 }  // namespace
 
 void ViewToothForm(Program& p, int view) {
-  p.cancel = false;
   if (!Calculated(p)) return;
   cad::ToothFormMenu(p, cad::CadDevice::Screen, view);
 }
 
 void CadToothForm(Program& p) {
-  p.cancel = false;
   if (!Calculated(p)) return;
   cad::ToothFormMenu(p, cad::CadDevice::Ask, 0);
 }
 
 void CadToothProfile(Program& p, Shell& shell, int part) {
-  shell.RunDialog(part == 1 ? InputDialog::ToothProfileShaft : InputDialog::ToothProfileHub);
-  if (p.cancel || !Calculated(p)) return;
+  const InputDialog dialog =
+      part == 1 ? InputDialog::ToothProfileShaft : InputDialog::ToothProfileHub;
+  if (!StoreInput(p, shell.RunDialog(dialog)) || !Calculated(p)) return;
   cad::ToothPictureChoice(p, cad::CadDevice::Ask, part);
 }
 

@@ -52,6 +52,7 @@ int Cp437Byte(char32_t cp) {
   if (cp == 0x03BC) return 0xE6;  // Greek mu for the micro sign
   if (cp == 0x2211) return 0xE4;  // n-ary sum for Sigma
   if (cp == 0x2205) return 0xED;  // empty set for phi
+  if (cp == 0x2014) return 0xC4;  // the dash of a missing value as the horizontal line
   return -1;
 }
 

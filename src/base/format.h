@@ -56,6 +56,9 @@ std::string FormatSig(const NumberFormat& nf, Extended value);
 std::string FormatSigN(const NumberFormat& nf, int n, Extended value);
 std::string FormatSigLong(const NumberFormat& nf, Extended value);
 std::string FormatDec(const NumberFormat& nf, int decimals, Extended value);
+// At most `decimals` decimals (shifted by the configured decimals), without the trailing
+// zeros and without padding: 118.25 stays 118.25 and 112.000 is 112.
+std::string FormatTrimmed(const NumberFormat& nf, int decimals, Extended value);
 std::string FormatSigned(const NumberFormat& nf, int decimals, Extended value);
 std::string IntToText(std::int64_t n);
 std::string IntZeroPad(std::int64_t n, int width);
@@ -80,6 +83,10 @@ std::string FormatLengthSig(const NumberFormat& nf, Extended mm);
 std::string FormatLengthSigLong(const NumberFormat& nf, Extended mm);
 std::string FormatLengthDec(const NumberFormat& nf, int decimals, Extended mm);
 std::string FormatLengthDecFine(const NumberFormat& nf, int decimals, Extended mm);
+// A length as a drawing states it: as many decimals as the value has, at most a micrometre
+// (inch: a tenth of a thou), shifted by the configured decimals; never cut to significant
+// digits, no padding.
+std::string FormatLengthFull(const NumberFormat& nf, Extended mm);
 std::string FormatStressSig(const NumberFormat& nf, Extended mpa);
 std::string FormatTorqueSig(const NumberFormat& nf, Extended nm);
 Extended ParseLength(const NumberFormat& nf, std::string_view text);

@@ -296,6 +296,16 @@ std::string FormatDec(const NumberFormat& nf, int decimals, Extended value) {
   return FormatFixed(nf, SignificantLayout(3, value).width, decimals, value);
 }
 
+std::string FormatTrimmed(const NumberFormat& nf, int decimals, Extended value) {
+  std::string text = FormatFixed(nf, 0, decimals, value);
+  const std::size_t point = text.find_first_of(".,");
+  if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
+  const std::size_t last = text.find_last_not_of('0');
+  text.erase(last == point ? point : last + 1);
+  if (text == "-0") text = "0";  // a small negative value rounded away
+  return text;
+}
+
 std::string FormatSigned(const NumberFormat& nf, int decimals, Extended value) {
   if (std::fabs(value) < 1e-8L) return {};
   std::string text = FormatDec(nf, decimals, value);

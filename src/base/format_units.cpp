@@ -60,6 +60,10 @@ std::string FormatLengthDecFine(const NumberFormat& nf, int decimals, Extended m
   return Inch(nf) ? FormatDec(nf, decimals + 2, ToInch(mm)) : FormatDec(nf, decimals, mm);
 }
 
+std::string FormatLengthFull(const NumberFormat& nf, Extended mm) {
+  return Inch(nf) ? FormatTrimmed(nf, 4, ToInch(mm)) : FormatTrimmed(nf, 3, mm);
+}
+
 std::string FormatStressSig(const NumberFormat& nf, Extended mpa) {
   return FormatSig(nf, Inch(nf) ? ToPsi(mpa) : mpa);
 }

@@ -33,6 +33,7 @@ const char* AsciiFor(char32_t cp) {
       return "n";
     case U'─':
     case U'═':
+    case U'—':
       return "-";
     case U'ß':
       return "ss";

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "base/codepage.h"
+#include "base/file_system.h"
 
 namespace kv40::base {
 
@@ -113,40 +114,32 @@ bool SafeTextWriter::Commit() {
 }
 
 int WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool durable) {
+  FileSystem& files = Files();
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
-  std::string pattern = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return errno;
+  std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = files.MakeUnique(temp, 0);
+  if (fd < 0) return -fd;
 
   // Keep the permissions of the file we replace, but never its set-user-ID, set-group-ID or
   // sticky bit (a link to a program must not turn our output into one); a new file gets the
   // usual 0666 & ~umask.
   struct stat old {};
   mode_t mode = 0;
-  if (stat(path.c_str(), &old) == 0) {
+  if (files.Stat(path.string(), old) == 0) {
     mode = old.st_mode & 0777;
   } else {
     const mode_t mask = umask(0);
     umask(mask);
     mode = 0666 & ~mask;
   }
-  int err = fchmod(fd, mode) == 0 ? 0 : errno;
-
-  std::size_t done = 0;
-  while (err == 0 && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-    } else {
-      done += static_cast<std::size_t>(n);
-    }
-  }
-  if (err == 0 && durable && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && std::rename(pattern.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) ::unlink(pattern.c_str());
+  int err = files.ChangeMode(fd, mode);
+  if (err == 0) err = files.Write(fd, bytes);
+  if (err == 0 && durable) err = files.Sync(fd);
+  const int closed = files.Close(fd);
+  if (err == 0) err = closed;
+  if (err == 0) err = files.Rename(temp, path.string());
+  if (err != 0) files.Remove(temp);
   return err;
 }
 

@@ -33,6 +33,7 @@ struct TableText {
 };
 
 struct TablePicture {
+  std::vector<Extended> columns;  // widths, mm: the layout's, grown where a text needs more
   std::vector<Segment> lines;
   std::vector<TableText> texts;
   Extended width = 0;
@@ -46,6 +47,8 @@ TableLayout StrengthTableLayout();
 // The load table: label, symbol, value, unit.
 TableLayout LoadTableLayout();
 
+// The lines and texts of the table. A column grows to hold its longest text (a title without
+// heads widens the last column), so that no text is cut or runs over a line.
 TablePicture LayoutTable(const DrawingTable& table, const TableLayout& layout);
 
 // The table at the origin of the current block or drawing, in text style 2.

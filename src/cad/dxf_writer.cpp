@@ -85,8 +85,19 @@ void DxfWriter::Entity(std::string_view name) {
   Pair(8, layerNames_[static_cast<std::size_t>(layer_)]);
 }
 
+std::string_view DxfCodePage(int cadTextMode) {
+  // mode 3 writes plain ASCII, which every Windows code page holds unchanged
+  return cadTextMode == 2 || cadTextMode == 3 ? "ANSI_1252" : "DOS437";
+}
+
 void DxfWriter::Header(Extended xmin, Extended ymin, Extended xmax, Extended ymax) {
   Section("HEADER");
+  // The release (R12) and the code page of the texts: without them readers guess the code
+  // page and print umlauts and degree signs of the tables as other letters.
+  Pair(9, "$ACADVER");
+  Pair(1, "AC1009");
+  Pair(9, "$DWGCODEPAGE");
+  Pair(3, DxfCodePage(config_.fmt.cadTextMode));
   const auto point = [&](std::string_view var, Extended x, Extended y) {
     Pair(9, var);
     Num(10, x);

@@ -66,6 +66,10 @@ class DxfWriter {
   std::string out_;
 };
 
+// The code page named in the header for the "CAD Text Mode": DOS437 for the DOS code page,
+// ANSI_1252 for Windows-1252 and for plain ASCII.
+std::string_view DxfCodePage(int cadTextMode);
+
 // True when the arc's angles give the whole circle: equal, or 0 and 360 (either order) within
 // 1e-5.
 bool IsFullCircle(Extended a1, Extended a2);

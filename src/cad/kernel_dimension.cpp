@@ -61,10 +61,12 @@ void CadDimension(GraphicSession& p, const std::string& text, const std::string&
   } else if (has2 && !has1) {
     CadText(p, dev2, x - 0.5L * u, s2);
   } else if (has1 && has2 && !IsZero(dev1) && base::ParseNumber(dev1) == -base::ParseNumber(dev2)) {
-    CadText(p, "±" + dev1, x + 1.25L * u, s2);
+    // beside the nominal text, not across the dimension line
+    CadText(p, "±" + dev1, x - 1.25L * u, s2);
   } else if (has1 && has2) {
-    if (!IsZero(dev2)) CadText(p, Signed(dev2), x + 0.5L * u, s2);
-    if (!IsZero(dev1)) CadText(p, Signed(dev1), x - 2.5L * u, s2);
+    // the upper deviation above the lower one, both clear of each other and of the line
+    if (!IsZero(dev2)) CadText(p, Signed(dev2), x - 0.5L * u, s2);
+    if (!IsZero(dev1)) CadText(p, Signed(dev1), x - 3.2L * u, s2);
   }
   CadLine(p, x, yb, x, ya);
   CadArrow(p, x, ya, 90);
@@ -81,6 +83,30 @@ void CadDimensionExt(GraphicSession& p, const std::string& text, const std::stri
   CadLine(p, x1, y1, end, y1);
   CadLine(p, x2, y2, end, y2);
   CadDimension(p, text, dev1, dev2, y1, y2, xd);
+}
+
+void CadDimensionHorizontal(GraphicSession& p, const std::string& text, Extended x1, Extended y1,
+                            Extended x2, Extended y2, Extended yd) {
+  if (!Drawing(p) || !Finite(p, "CadDimensionHorizontal", {x1, y1, x2, y2, yd})) return;
+  const Extended u = D(p).SizeUnit;
+  CadLayer(p, 3);
+  const auto extension = [&](Extended x, Extended y) {
+    CadLine(p, x, y, x, yd < y ? yd - u : yd + u);
+  };
+  extension(x1, y1);
+  extension(x2, y2);
+  if (x1 > x2) std::swap(x1, x2);
+  CadLine(p, x1, yd, x2, yd);
+  // short ones: the arrows point in from outside
+  const bool outside = u != 0 && (x2 - x1) / u <= 10;
+  CadArrow(p, x1, yd, outside ? 180 : 0);
+  CadArrow(p, x2, yd, outside ? 0 : 180);
+  if (text.empty()) return;
+  CadTextStyle(p, 2, 0, 3.5L * u, 2.5L * u);
+  const int h = D(p).JustifyH, v = D(p).JustifyV;
+  CadTextJustify(p, 1, 0);
+  CadText(p, text, (x1 + x2) / 2, yd + u);
+  CadTextJustify(p, h, v);
 }
 
 }  // namespace kv40::cad

@@ -14,8 +14,12 @@ namespace {
 
 inline constexpr const char* kNoScaleFault = "Fehler : Ansicht ohne Maßstab (b, dB, da = 0) !";
 
+DataTableKind TableKind(const GraphicSession& p) {
+  return p.config.drawingTableKind == 2 ? DataTableKind::Short : DataTableKind::Complete;
+}
+
 void PartTable(GraphicSession& p, int part) {
-  const auto table = PartDataTable(p.connection, p.fmt(), part);
+  const auto table = PartDataTable(p.connection, p.fmt(), part, TableKind(p));
   if (!table) {
     DrawingFault(p, kPartNumberFault);
     return;
@@ -24,19 +28,21 @@ void PartTable(GraphicSession& p, int part) {
   DrawTable(p, *table, DataTableLayout());
 }
 
-void Frame(GraphicSession& p, int part) {
+// The part's title block with the scale of its view and its material.
+void Frame(GraphicSession& p, int part, const DrawingScale& scale) {
   const model::SpecState& s = p.connection;
-  TitleBlock(p, s.zname[part], s.zname2[part], s.znr[part]);
+  TitleBlock(p, {s.zname[part], s.zname2[part], s.znr[part], scale.Text(), s.matname[part],
+                 s.matnr[part], p.config.generalTolerances});
 }
 
-void DrawContent(GraphicSession& p, Content c) {
+void DrawContent(GraphicSession& p, const ProductionLayout& l, Content c) {
   switch (c) {
     case Content::ShaftEnd:
       return ShaftEndSymbol(p);
     case Content::ShaftView:
-      return ShaftView(p);
+      return ShaftView(p, l.scale[1].factor());
     case Content::HubView:
-      return HubView(p);
+      return HubView(p, l.scale[2].factor());
     case Content::ShaftTable:
       return PartTable(p, 1);
     case Content::HubTable:
@@ -48,9 +54,9 @@ void DrawContent(GraphicSession& p, Content c) {
       CadLayer(p, 4);
       return DrawTable(p, LoadTable(p.connection, p.fmt()), LoadTableLayout());
     case Content::ShaftFrame:
-      return Frame(p, 1);
+      return Frame(p, 1, l.scale[1]);
     case Content::HubFrame:
-      return Frame(p, 2);
+      return Frame(p, 2, l.scale[2]);
   }
 }
 
@@ -62,14 +68,14 @@ bool Draw(GraphicSession& p, const ProductionLayout& l) {
   CadBeginBlocks(p);
   for (const BlockDef& b : l.blocks) {
     CadBlock(p, b.name);
-    DrawContent(p, b.content);
+    DrawContent(p, l, b.content);
     if (p.cancel) return false;
     CadEndBlock(p);
     if (p.cancel) return false;
   }
   CadEndSection(p);
   CadEntities(p);
-  if (l.direct) DrawContent(p, *l.direct);
+  if (l.direct) DrawContent(p, l, *l.direct);
   for (const BlockInsert& i : l.inserts)
     CadInsert(p, i.name, i.x, i.y, 0, i.sx, i.sy);
   CadEndSection(p);
@@ -78,19 +84,20 @@ bool Draw(GraphicSession& p, const ProductionLayout& l) {
 
 }  // namespace
 
-void DrawProductionEntry(GraphicSession& p, CadDevice device, ProductionEntry e) {
+void DrawProductionEntry(GraphicSession& p, const CadTarget& target, ProductionEntry e) {
   if (p.connection.log.fatal) {
     report::ShowMessageList(p);
     return;
   }
-  const std::optional<ProductionLayout> layout = LayoutProduction(p.connection, e);
+  const std::optional<ProductionLayout> layout =
+      LayoutProduction(p.connection, p.fmt(), TableKind(p), e);
   if (!layout) {
     p.drawing.messages.Clear();
     DrawingFault(p, kNoScaleFault);
     model::ShowError(p, kNoScaleFault);
     return;
   }
-  CadBeginDrawing(p, device);
+  CadBeginDrawing(p, target);
   if (p.cancel) return;
   p.hatch = HatchState{};
   // A step that failed while drawing has recorded why; the kernel then only abandons the
@@ -101,9 +108,9 @@ void DrawProductionEntry(GraphicSession& p, CadDevice device, ProductionEntry e)
   if (e == ProductionEntry::BothSheets) CadLogoMode(p, 1);
 }
 
-void ProductionDrawing(GraphicSession& p, CadDevice device, int entry) {
+void ProductionDrawing(GraphicSession& p, const CadTarget& target, int entry) {
   if (entry != 0) {
-    DrawProductionEntry(p, device, static_cast<ProductionEntry>(entry));
+    DrawProductionEntry(p, target, static_cast<ProductionEntry>(entry));
     return;
   }
   int choice = 1;
@@ -114,7 +121,7 @@ void ProductionDrawing(GraphicSession& p, CadDevice device, int entry) {
     p.cancel = false;
     if (!model::ChooseItem(p, kProductionMenuTitle, kProductionEntryCount, choice)) return;
     if (choice == static_cast<int>(ProductionEntry::Back)) return;
-    DrawProductionEntry(p, device, static_cast<ProductionEntry>(choice));
+    DrawProductionEntry(p, target, static_cast<ProductionEntry>(choice));
   }
 }
 

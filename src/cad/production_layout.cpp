@@ -1,11 +1,20 @@
-// Limits, blocks and insertions of each production drawing entry.
+// Limits, blocks and insertions of each production drawing entry, and the plan of a sheet.
 #include "cad/production_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "cad/drawing_table.h"
+#include "cad/production_views.h"
+
 namespace kv40::cad {
 namespace {
+
+// Inside the frame (18, 43)-(205, 292) above the title block: the table stands on y = 50,
+// the view keeps this much from the frame and the table.
+constexpr Extended kTableX = 45, kTableY = 50;
+constexpr Extended kRoomLeft = 23, kRoomRight = 200, kRoomTop = 287, kAboveTable = 6;
+constexpr Extended kTablesOnScreenX = 2, kTablesOnScreenGap = 80;
 
 bool Usable(Extended v) {
   return std::isfinite(v) && v > 0;
@@ -28,14 +37,37 @@ bool Finite(const ProductionLayout& l) {
   return ok;
 }
 
-// Where the shaft and hub views sit on a sheet whose left edge is at x0.
-BlockInsert ShaftOnSheet(const model::SpecState& s, Extended x0) {
-  const Extended k = ShaftViewScale(s);
-  return {"WELLE", x0 + 100 - s.b[1] * k / 2, 235, k, k};
+ViewBox ViewExtents(const model::SpecState& s, const base::NumberFormat& nf, int part,
+                    Extended scale) {
+  return part == 1 ? ShaftViewExtents(s, nf, scale) : HubViewExtents(s, nf, scale);
 }
-BlockInsert HubOnSheet(const model::SpecState& s, Extended x0) {
-  const Extended k = HubViewScale(s);
-  return {"NABE", x0 + 100 - s.b[2] * k / 2, 235, k, k};
+
+TablePicture TableOf(const model::SpecState& s, const base::NumberFormat& nf, DataTableKind kind,
+                     int part) {
+  return LayoutTable(PartDataTable(s, nf, part, kind).value_or(DrawingTable{}), DataTableLayout());
+}
+
+// A view alone: its own extents are the limits, drawn at the scale its sheet gives it.
+void ViewAlone(ProductionLayout& l, const model::SpecState& s, const base::NumberFormat& nf,
+               DataTableKind kind, int part) {
+  const DrawingScale scale = PlanSheet(s, nf, kind, part).scale;
+  const ViewBox box = ViewExtents(s, nf, part, scale.factor());
+  l.xmin = box.xmin, l.ymin = box.ymin, l.xmax = box.xmax, l.ymax = box.ymax;
+  l.scale[part] = scale;
+}
+
+// The two data tables side by side at the screen's scales: the hub's moves right when the
+// shaft's is wider than the room the screen leaves it; the limits grow to hold both.
+void TablesOnScreen(ProductionLayout& l, const model::SpecState& s, const base::NumberFormat& nf,
+                    DataTableKind kind, Extended y, Extended sx, Extended sy) {
+  const TablePicture shaft = TableOf(s, nf, kind, 1);
+  const TablePicture hub = TableOf(s, nf, kind, 2);
+  const Extended x2 = std::max(kTablesOnScreenX + kTablesOnScreenGap,
+                               kTablesOnScreenX + sx * shaft.width + kTablesOnScreenX);
+  l.inserts.push_back({"TAB1", kTablesOnScreenX, y, sx, sy});
+  l.inserts.push_back({"TAB2", x2, y, sx, sy});
+  l.xmax = std::max(l.xmax, x2 + sx * hub.width + kTablesOnScreenX);
+  l.ymax = std::max(l.ymax, y + sy * std::max(shaft.height, hub.height) + kTablesOnScreenX);
 }
 
 }  // namespace
@@ -48,77 +80,117 @@ const std::vector<std::string>& ProductionMenu() {
   return kMenu;
 }
 
-Extended ShaftViewScale(const model::SpecState& s) {
-  return std::min(75 / s.da[1], 100 / (10 * s.mn + s.b[1]));
+SheetPlan PlanSheet(const model::SpecState& s, const base::NumberFormat& nf, DataTableKind kind,
+                    int part) {
+  const TablePicture table = TableOf(s, nf, kind, part);
+  SheetPlan plan;
+  plan.table = {"TABELLE", std::max(kRoomLeft, std::min(kTableX, kRoomRight - table.width)),
+                kTableY};
+  const Extended bottom = kTableY + table.height + kAboveTable;
+  const Extended roomWidth = kRoomRight - kRoomLeft, roomHeight = kRoomTop - bottom;
+  const auto fits = [&](const DrawingScale& scale) {
+    const Extended f = scale.factor();
+    const ViewBox box = ViewExtents(s, nf, part, f);
+    return f * (box.xmax - box.xmin) <= roomWidth && f * (box.ymax - box.ymin) <= roomHeight;
+  };
+  const auto& scales = StandardScales();
+  const auto found = std::find_if(scales.begin(), scales.end(), fits);
+  plan.scale = found != scales.end() ? *found : scales.back();
+  const Extended f = plan.scale.factor();
+  const ViewBox box = ViewExtents(s, nf, part, f);
+  plan.view = {part == 1 ? "WELLE" : "NABE",
+               (kRoomLeft + kRoomRight) / 2 - f * (box.xmin + box.xmax) / 2,
+               (bottom + kRoomTop) / 2 - f * (box.ymin + box.ymax) / 2, f, f};
+  return plan;
 }
 
-Extended HubViewScale(const model::SpecState& s) {
-  return std::min(90 / (1.5L * s.dB), 100 / s.b[2]);
-}
-
-std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s, ProductionEntry e) {
-  const Extended mn = s.mn;
-  const Extended da1 = s.da[1];
+std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
+                                                 const base::NumberFormat& nf, DataTableKind kind,
+                                                 ProductionEntry e) {
   ProductionLayout l;
   bool viewSizes = true;  // the sizes the entry's views are drawn from
+  // a sheet's view and table, the sheet's left edge at x0
+  const auto sheet = [&](int part, Extended x0, const char* tableName) {
+    const SheetPlan plan = PlanSheet(s, nf, kind, part);
+    l.scale[part] = plan.scale;
+    l.inserts.push_back({tableName, x0 + plan.table.x, plan.table.y, 1, 1});
+    l.inserts.push_back(
+        {plan.view.name, x0 + plan.view.x, plan.view.y, plan.view.sx, plan.view.sy});
+  };
   switch (e) {
     case ProductionEntry::ShaftView:
-      l = {-5 * mn, -0.6L * da1, s.dB / 2 + s.b[1] + 10 * mn, 0.6L * da1, {}, {}, {}};
+      viewSizes = ShaftSizes(s);
+      if (viewSizes) ViewAlone(l, s, nf, kind, 1);
       l.blocks = {{"WLSTUMP", Content::ShaftEnd}};
       l.direct = Content::ShaftView;
-      viewSizes = ShaftSizes(s);
       break;
     case ProductionEntry::HubView:
-      l = {-5 * mn, -1.1L * s.dB, s.b[2] + 5 * mn, 1.1L * s.dB, {}, {}, Content::HubView};
       viewSizes = HubSizes(s);
+      if (viewSizes) ViewAlone(l, s, nf, kind, 2);
+      l.direct = Content::HubView;
       break;
     case ProductionEntry::ShaftTable:
-    case ProductionEntry::HubTable:
-      l = {-5, -5, 130, 130, {}, {}, {}};
-      l.direct = e == ProductionEntry::ShaftTable ? Content::ShaftTable : Content::HubTable;
+    case ProductionEntry::HubTable: {
+      const bool shaft = e == ProductionEntry::ShaftTable;
+      const TablePicture t = TableOf(s, nf, kind, shaft ? 1 : 2);
+      l = {-5,
+           -5,
+           std::max<Extended>(130, t.width + 5),
+           std::max<Extended>(130, t.height + 5),
+           {},
+           {},
+           {},
+           {}};
+      l.direct = shaft ? Content::ShaftTable : Content::HubTable;
       break;
+    }
     case ProductionEntry::ShaftSheet:
-      l = {-5, -5, 225, 310, {}, {}, {}};
+      viewSizes = ShaftSizes(s);
+      if (!viewSizes) break;
+      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::ShaftFrame},
                   {"WLSTUMP", Content::ShaftEnd},
                   {"WELLE", Content::ShaftView},
                   {"TABELLE", Content::ShaftTable}};
-      l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"TABELLE", 45, 50, 1, 1}, ShaftOnSheet(s, 0)};
-      viewSizes = ShaftSizes(s);
+      l.inserts = {{"FRAME_1", 0, 0, 1, 1}};
+      sheet(1, 0, "TABELLE");
       break;
     case ProductionEntry::HubSheet:
-      l = {-5, -5, 225, 310, {}, {}, {}};
+      viewSizes = HubSizes(s);
+      if (!viewSizes) break;
+      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::HubFrame},
                   {"NABE", Content::HubView},
                   {"TABELLE", Content::HubTable}};
-      l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"TABELLE", 45, 50, 1, 1}, HubOnSheet(s, 0)};
-      viewSizes = HubSizes(s);
+      l.inserts = {{"FRAME_1", 0, 0, 1, 1}};
+      sheet(2, 0, "TABELLE");
       break;
     case ProductionEntry::Tables:
-      l = {0, 0, 160, 120, {}, {}, {}};
+      l = {0, 0, 160, 120, {}, {}, {}, {}};
       l.blocks = {{"TAB1", Content::ShaftTable}, {"TAB2", Content::HubTable}};
-      l.inserts = {{"TAB1", 2, 10, 0.6L, 0.75L}, {"TAB2", 82, 10, 0.6L, 0.75L}};
+      TablesOnScreen(l, s, nf, kind, 10, 0.6L, 0.75L);
       break;
     case ProductionEntry::BothSheets:
-      l = {-5, -5, 435, 310, {}, {}, {}};
+      viewSizes = ShaftSizes(s) && HubSizes(s);
+      if (!viewSizes) break;
+      l = {0, 0, kSheetGap + kSheetWidth, kSheetHeight, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::ShaftFrame}, {"FRAME_2", Content::HubFrame},
                   {"WLSTUMP", Content::ShaftEnd},   {"WELLE", Content::ShaftView},
                   {"TABELL1", Content::ShaftTable}, {"NABE", Content::HubView},
                   {"TABELL2", Content::HubTable}};
-      l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"FRAME_2", 220, 0, 1, 1},  {"TABELL1", 45, 50, 1, 1},
-                   ShaftOnSheet(s, 0),      {"TABELL2", 265, 50, 1, 1}, HubOnSheet(s, 220)};
-      viewSizes = ShaftSizes(s) && HubSizes(s);
+      l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"FRAME_2", kSheetGap, 0, 1, 1}};
+      sheet(1, 0, "TABELL1");
+      sheet(2, kSheetGap, "TABELL2");
       break;
     case ProductionEntry::Quick:
-      l = {0, 0, 160, 120, {}, {}, {}};
+      l = {0, 0, 160, 120, {}, {}, {}, {}};
       l.blocks = {{"TAB1", Content::ShaftTable},
                   {"TAB2", Content::HubTable},
                   {"tabfs2", Content::StrengthTable},
                   {"tabfs1", Content::LoadTable}};
-      l.inserts = {{"TAB1", 2, 42, 0.6L, 0.6L},
-                   {"TAB2", 82, 42, 0.6L, 0.6L},
-                   {"tabfs1", 2, 40, 0.6L, 0.6L},
-                   {"tabfs2", 82, 40, 0.6L, 0.6L}};
+      TablesOnScreen(l, s, nf, kind, 42, 0.6L, 0.6L);
+      l.inserts.push_back({"tabfs1", 2, 40, 0.6L, 0.6L});
+      l.inserts.push_back({"tabfs2", l.inserts[1].x, 40, 0.6L, 0.6L});
       break;
     default:
       return std::nullopt;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "base/part_pair.h"
+#include "cad/drawing_scale.h"
+#include "cad/production_tables.h"
 #include "model/spec_state.h"
 
 namespace kv40::cad {
@@ -57,18 +60,35 @@ struct ProductionLayout {
   std::vector<BlockDef> blocks;      // defined in this order
   std::vector<BlockInsert> inserts;  // inserted in this order, angle 0
   std::optional<Content> direct;     // drawn straight into the entities
+  // the standard scale of each part's view (texts and dimension spacing follow it, and its
+  // sheet states it), where the entry has that view
+  PartPair<DrawingScale> scale;
 };
+
+// The A4 portrait sheet: the frame inside it, the title block at its foot.
+inline constexpr Extended kSheetWidth = 210;
+inline constexpr Extended kSheetHeight = 297;
+inline constexpr Extended kSheetGap = 220;  // from one sheet's left edge to the next one's
+
+// Where a part's sheet puts its data table and its view (sheet's left edge at 0), and the
+// largest standard scale at which the view with its dimensions fits the room the table leaves
+// inside the frame.
+struct SheetPlan {
+  DrawingScale scale;
+  BlockInsert view;
+  BlockInsert table;
+};
+SheetPlan PlanSheet(const model::SpecState& s, const base::NumberFormat& nf, DataTableKind kind,
+                    int part);
 
 // The menu texts, entry 1 first.
 const std::vector<std::string>& ProductionMenu();
 
-// The layout of entry 1..9; nullopt when the connection's sizes give no finite, positive scale
-// or limits (a face width, dB or tip diameter of 0), or for any other entry.
-std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s, ProductionEntry e);
-
-// The scale of the shaft view on its sheet, min(75 / da1, 100 / (10 mn + b1)), and of the hub
-// view, min(90 / (1.5 dB), 100 / b2); not finite or not positive when the sizes allow none.
-Extended ShaftViewScale(const model::SpecState& s);
-Extended HubViewScale(const model::SpecState& s);
+// The layout of entry 1..9; nullopt when the connection's sizes give no finite, positive view
+// or limits (a face width, dB or tip diameter of 0), or for any other entry. The tables are of
+// the given kind, their lengths in the units of nf.
+std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
+                                                 const base::NumberFormat& nf, DataTableKind kind,
+                                                 ProductionEntry e);
 
 }  // namespace kv40::cad

@@ -6,78 +6,161 @@
 #include <cmath>
 #include <string>
 
+#include "calc/tolerance.h"
+
 namespace kv40::cad {
 namespace {
 
 using base::NumberFormat;
+using Row = std::vector<std::string>;
 
-std::vector<std::string> Row(std::string label, std::string value, std::string unit) {
+Row MakeRow(std::string label, std::string value, std::string unit) {
   return {std::move(label), std::move(value), std::move(unit)};
 }
 
+// Every length as the drawing states it: all its decimals up to the micrometre.
 std::string Len(const NumberFormat& nf, Extended mm) {
-  return base::FormatLengthSig(nf, mm);
+  return base::FormatLengthFull(nf, mm);
 }
 
-// Tooth thickness and inspection dimensions to the micrometre (inch: a tenth of a thou).
-std::string Fine(const NumberFormat& nf, Extended mm) {
-  return base::FormatLengthDec(nf, 3, mm);
+std::string Limits(const NumberFormat& nf, Extended max, Extended min) {
+  return Len(nf, max) + " / " + Len(nf, min);
 }
 
-// Rows 11 to 13: the span over k teeth, or the dimension over two pins.
+// The limits of an ISO 286 field on a nominal size, largest first; "—" beyond the ISO table.
+std::string IsoLimitsText(const NumberFormat& nf, std::string_view field, Extended size) {
+  const calc::IsoLimits l = calc::IsoLimitsOf(field, size);
+  if (!l.error.empty()) return "—";
+  return Limits(nf, size + l.upper / 1000, size + l.lower / 1000);
+}
+
+// A result's text, or "—" and the message when the calculation declared it invalid.
+std::string Checked(const model::SpecState& s, const char* field, int i, std::string text) {
+  const model::InvalidResult* bad = model::FindInvalid(s.log, field, i);
+  return bad == nullptr ? text : model::InvalidText(*bad);
+}
+
+// The span over k teeth, or the dimension over (shaft) or between (hub) two pins.
 void MeasureRows(DrawingTable& t, const model::SpecState& s, const NumberFormat& nf, int i,
                  bool pins) {
   const std::string mm = base::LengthUnit(nf);
   if (!pins) {
-    const std::string k = "Zahnweite (k=" + base::IntToText(s.k[i]) + ") ";
-    t.rows.push_back(Row(k + "W", Fine(nf, s.W[i]), mm));
-    t.rows.push_back(Row(k + "Wmax", Fine(nf, s.Wmax[i]), mm));
-    t.rows.push_back(Row(k + "Wmin", Fine(nf, s.Wmin[i]), mm));
+    const std::string k = "Zahnweite (k=" + base::IntToText(std::abs(s.k[i])) + ") ";
+    t.rows.push_back(MakeRow(k + "W theor.", Len(nf, std::fabs(s.W[i])), mm));
+    t.rows.push_back(MakeRow(k + "Wmax", Len(nf, std::fabs(s.Wmax[i])), mm));
+    t.rows.push_back(MakeRow(k + "Wmin", Len(nf, std::fabs(s.Wmin[i])), mm));
     return;
   }
   // The limits are those of the largest and the smallest space width (tooth thickness); for
   // the hub the dimension between pins of the largest material is the smaller one, so the
-  // upper limit is the larger of the two absolute values.
+  // upper limit is the larger of the two absolute values. When either limit is invalid, so is
+  // the choice between them.
   const Extended a = std::fabs(s.MdRmax[i]);
   const Extended b = std::fabs(s.MdRmin[i]);
-  const std::string m = "Prüfmaß Mi (DM=" + Len(nf, s.DM[i]) + ") ";
-  t.rows.push_back(Row(m + "nom", Fine(nf, std::fabs(s.MdR[i])), mm));
-  t.rows.push_back(Row(m + "max", Fine(nf, std::max(a, b)), mm));
-  t.rows.push_back(Row(m + "min", Fine(nf, std::min(a, b)), mm));
+  const char* limit = model::FindInvalid(s.log, "MdRmax", i) != nullptr ? "MdRmax" : "MdRmin";
+  const std::string m =
+      std::string(i == 1 ? "Prüfmaß Me" : "Prüfmaß Mi") + " (DM=" + Len(nf, s.DM[i]) + ") ";
+  t.rows.push_back(MakeRow(m + "nom", Checked(s, "MdR", i, Len(nf, std::fabs(s.MdR[i]))), mm));
+  t.rows.push_back(MakeRow(m + "max", Checked(s, limit, i, Len(nf, std::max(a, b))), mm));
+  t.rows.push_back(MakeRow(m + "min", Checked(s, limit, i, Len(nf, std::min(a, b))), mm));
+}
+
+// Tip and root diameter rows of the table as they stand on the view: the shaft's tip first,
+// the hub's root first; the complete table adds the limits of each.
+void DiameterRows(DrawingTable& t, const model::SpecState& s, const NumberFormat& nf, int i,
+                  bool complete) {
+  const std::string mm = base::LengthUnit(nf);
+  const auto tip = [&](const std::string& label, Extended nominal, std::string_view field) {
+    t.rows.push_back(
+        MakeRow(label, Len(nf, nominal) + (complete ? " " + std::string(field) : ""), mm));
+    if (complete) {
+      t.rows.push_back(
+          MakeRow("Kopfkreisdurchmesser max / min", IsoLimitsText(nf, field, nominal), mm));
+    }
+  };
+  // the root is generated: its limits are those of the tool's infeed at the tooth-thickness
+  // limits (the hub's diameters are stored negative)
+  const auto root = [&](const std::string& label, Extended nominal) {
+    t.rows.push_back(MakeRow(label, Len(nf, nominal), mm));
+    if (!complete) return;
+    const Extended a = std::fabs(s.df[i]);
+    const Extended b = std::fabs(s.dfLim[i]);
+    t.rows.push_back(
+        MakeRow("Fußkreisdurchmesser max / min", Limits(nf, std::max(a, b), std::min(a, b)), mm));
+  };
+  if (i == 1) {
+    tip("Kopfkreisdurchmesser d3", s.d3, "h11");
+    root("Fußkreisdurchmesser d4", s.d4);
+  } else {
+    root("Fußkreisdurchmesser d1", s.d1);
+    tip("Kopfkreisdurchmesser d2", s.d2, "H11");
+  }
+}
+
+// The tooth thickness of the shaft or the space width of the hub, with its limits in the
+// complete table.
+void ThicknessRows(DrawingTable& t, const model::SpecState& s, const NumberFormat& nf, int i,
+                   bool complete) {
+  const std::string mm = base::LengthUnit(nf);
+  const Extended cb = std::cos(s.betaRad);
+  if (i == 1) {
+    t.rows.push_back(MakeRow("Normalzahndicke sw", Len(nf, s.snth[i]), mm));
+    if (complete) {
+      t.rows.push_back(MakeRow("Zahndicke max / min", Limits(nf, s.snmax[i], s.snmin[i]), mm));
+    }
+    t.rows.push_back(MakeRow("Zahndicken-Toleranzfeld", s.tolcode[i], ""));
+    return;
+  }
+  t.rows.push_back(MakeRow("Normallückenweite lw", Len(nf, s.en[i]), mm));
+  if (complete) {
+    // the thinnest hub tooth leaves the widest space
+    const Extended widest = (s.pt - s.stmin[i]) * cb;
+    const Extended narrowest = (s.pt - s.stmax[i]) * cb;
+    t.rows.push_back(MakeRow("Lückenweite max / min", Limits(nf, widest, narrowest), mm));
+  }
+  t.rows.push_back(MakeRow("Lückenweiten-Toleranzfeld", s.tolcode[i], ""));
 }
 
 }  // namespace
 
 std::optional<DrawingTable> PartDataTable(const model::SpecState& s, const NumberFormat& nf,
-                                          int part) {
+                                          int part, DataTableKind kind) {
   if (part != 1 && part != 2) return std::nullopt;
   const int i = part;
   const bool shaft = i == 1;
+  const bool complete = kind == DataTableKind::Complete;
   const std::string mm = base::LengthUnit(nf);
+  const std::string profile = s.bez5482.empty() ? "DIN 5482" : s.bez5482 + " DIN 5482";
   DrawingTable t;
   t.title = {(shaft ? "ZAHNWELLE " : "ZAHNNABE ") + s.zname[i]};
-  if (shaft) {
-    t.rows.push_back(Row("Kopfkreisdurchmesser d3", Len(nf, s.d3), mm));
-    t.rows.push_back(Row("Fußkreisdurchmesser d4", Len(nf, s.d4), mm));
+  if (complete) {
+    t.rows.push_back(MakeRow("Bezeichnung", s.bez[i], ""));
+    t.rows.push_back(MakeRow("Bezugsprofil", profile, ""));
+    t.rows.push_back(MakeRow("Modul m", Len(nf, s.mn), mm));
+    t.rows.push_back(MakeRow("Zähnezahl z", base::IntBlankPad(std::abs(s.z[i]), 6), ""));
+    t.rows.push_back(
+        MakeRow("Eingriffswinkel alpha", base::FormatSig(nf, s.alpha), base::AngleUnit(nf)));
+    t.rows.push_back(MakeRow("Teilkreisdurchmesser d", Len(nf, std::fabs(s.d[i])), mm));
+    t.rows.push_back(MakeRow("Grundkreisdurchmesser db", Len(nf, std::fabs(s.db[i])), mm));
+    t.rows.push_back(MakeRow("Profilverschiebung x*m", Len(nf, s.x[i] * s.mn), mm));
+    t.rows.push_back(
+        MakeRow(shaft ? "Formkreisdurchmesser dFf max" : "Formkreisdurchmesser dFf min",
+                Checked(s, "dFf", i, Len(nf, std::fabs(s.dFf[i]))), mm));
+    DiameterRows(t, s, nf, i, true);
+    t.rows.push_back(MakeRow("Zahnhöhe h", Len(nf, s.h[i]), mm));
   } else {
-    t.rows.push_back(Row("Fußkreisdurchmesser d1", Len(nf, s.d1), mm));
-    t.rows.push_back(Row("Kopfkreisdurchmesser d2", Len(nf, s.d2), mm));
+    DiameterRows(t, s, nf, i, false);
+    t.rows.push_back(MakeRow("Modul m", Len(nf, s.mn), mm));
+    t.rows.push_back(
+        MakeRow("Eingriffswinkel alpha", base::FormatSig(nf, s.alpha), base::AngleUnit(nf)));
+    t.rows.push_back(MakeRow("Zähnezahl z", base::IntBlankPad(std::abs(s.z[i]), 6), ""));
+    t.rows.push_back(MakeRow("Bezugsprofil", profile, ""));
+    t.rows.push_back(MakeRow("Profilverschiebung x*m", Len(nf, s.x[i] * s.mn), mm));
+    t.rows.push_back(MakeRow("Zahnhöhe h", Len(nf, s.h[i]), mm));
   }
-  t.rows.push_back(Row("Modul m", Len(nf, s.mn), mm));
-  t.rows.push_back(Row("Eingriffswinkel alpha", base::FormatSig(nf, s.alpha), base::AngleUnit(nf)));
-  t.rows.push_back(Row("Zähnezahl z", base::IntBlankPad(std::abs(s.z[i]), 6), ""));
-  t.rows.push_back(Row("Bezugsprofil", s.bez5482 + " DIN 5482", ""));
-  t.rows.push_back(Row("Profilverschiebung x*m", Len(nf, s.x[i] * s.mn), mm));
-  t.rows.push_back(Row("Zahnhöhe h", Len(nf, s.h[i]), mm));
-  if (shaft) {
-    t.rows.push_back(Row("Normalzahndicke sw", Fine(nf, s.snth[i]), mm));
-    t.rows.push_back(Row("Zahndicken-Toleranzfeld", s.tolcode[i], ""));
-  } else {
-    t.rows.push_back(Row("Normallückenweite lw", Fine(nf, s.en[i]), mm));
-    t.rows.push_back(Row("Lückenweiten-Toleranzfeld", s.tolcode[i], ""));
-  }
+  ThicknessRows(t, s, nf, i, complete);
   MeasureRows(t, s, nf, i, !shaft || s.pinTable);
-  t.rows.push_back(Row("Gegenstück", s.znr[shaft ? 2 : 1], ""));
+  t.rows.push_back(MakeRow("Gegenstück", s.znr[shaft ? 2 : 1], ""));
   return t;
 }
 

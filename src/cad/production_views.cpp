@@ -5,9 +5,12 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "base/text.h"
+#include "base/utf8.h"
 #include "cad/hatch.h"
 #include "cad/kernel.h"
 #include "cad/shaft_end.h"
+#include "calc/tolerance.h"
 
 namespace kv40::cad {
 
@@ -63,34 +66,104 @@ void ShaftEndSymbol(GraphicSession& p) {
     CadLineTo(p, -c[k].x, c[k].y);
 }
 
-void ShaftView(GraphicSession& p) {
+namespace {
+
+std::string Len(const base::NumberFormat& nf, Extended mm) {
+  return base::FormatLengthFull(nf, mm);
+}
+
+Extended TextLength(const std::string& text, Extended k) {
+  return static_cast<Extended>(base::CharCount(text)) * kViewTextWidth * k;
+}
+
+// The chamfer at the end of the toothed length: axial length and angle to the axis.
+std::string ChamferText(const model::SpecState& s, const base::NumberFormat& nf) {
+  const Extended depth = (s.da[1] - s.df[1]) / 2;
+  const Extended angle = std::atan2(depth, s.mn) * 180 / 3.14159265358979323846L;
+  return Len(nf, s.mn) + " x " + base::FormatTrimmed(nf, 2, angle) + base::AngleUnit(nf);
+}
+
+// The longest dimension text of a vertical dimension sticks out past short diameters.
+Extended DimensionTextReach(const std::string& text, Extended k) {
+  return (TextLength(text, k) + 4 * kViewTextWidth * k) / 2;
+}
+
+}  // namespace
+
+RootTolerance RootDiameterTolerance(const model::SpecState& s, const base::NumberFormat& nf,
+                                    int part) {
+  const bool shaft = part == 1;
+  const Extended nominal = shaft ? s.d4 : s.d1;
+  const Extended a = std::fabs(s.df[part]) - nominal;
+  const Extended b = std::fabs(s.dfLim[part]) - nominal;
+  const Extended lower = std::min(a, b), upper = std::max(a, b);
+  const calc::IsoLimits iso = calc::IsoLimitsOf(shaft ? "h12" : "H12", nominal);
+  const bool isIso = iso.error.empty() && std::fabs(lower - iso.lower / 1000) < 5e-7L &&
+                     std::fabs(upper - iso.upper / 1000) < 5e-7L;
+  // the field stands where the tip's "h11" and "H11" stand: the shaft's as the lower, the hub's
+  // as the upper deviation text
+  if (isIso) return {shaft ? "h12" : "", shaft ? "" : "H12"};
+  return {Len(nf, lower), Len(nf, upper)};
+}
+
+ViewBox ShaftViewExtents(const model::SpecState& s, const base::NumberFormat& nf, Extended scale) {
+  const Extended k = 1 / scale;
+  const Extended t = 10 * s.mn;
+  const Extended b = s.b[1];
+  const Extended da = s.da[1];
+  const Extended right = t + b + (kDimensionGap + kDimensionStep + 1) * k;
+  const std::string chamfer = ChamferText(s, nf);
+  const Extended reach = std::max(DimensionTextReach(Len(nf, s.d3) + "h11", k),
+                                  DimensionTextReach(Len(nf, s.d4) + "-0.000", k));
+  ViewBox box;
+  box.xmin = std::min(-0.075L * da, t + b - s.mn - k - TextLength(chamfer, k)) - k;
+  box.xmax = std::max({right, t + TextLength(s.bez[1], k), 1.1L * t + b}) + k;
+  box.ymin = std::min(-da / 2 - (kDimensionGap + 7) * k, -reach);
+  box.ymax = std::max(da / 2 + (kDimensionGap + kViewTextHeight + 2) * k, reach);
+  return box;
+}
+
+void ShaftView(GraphicSession& p, Extended scale) {
   const model::SpecState& s = p.connection;
+  const base::NumberFormat& nf = p.fmt();
+  const Extended k = 1 / scale;  // part millimetres per sheet millimetre
   const Extended t = 10 * s.mn;  // the plain shaft before the toothed length
   const Extended b = s.b[1];
   const Extended d = s.d[1];
   const Extended da = s.da[1];
   const Extended df = s.df[1];
+  const Extended end = t + b;  // the end face
   CadInsert(p, "WLSTUMP", 0, 0, 90, 1, 1);
   CadLayer(p, 1);
   CadLine(p, 0, 0, 1.1L * t + b, 0);
   CylinderLines(p, 0.9L * t, 0, 1.1L * t + b, d);
   CadLayer(p, 2);
-  CylinderLines(p, t, 0, t + b, df);
+  CylinderLines(p, t, 0, end, df);
   CadLayer(p, 5);
-  CylinderLines(p, 0, 0, t + b - s.mn, da);
+  CylinderLines(p, 0, 0, end - s.mn, da);
   CrossLine(p, t, 0, da);
-  CrossLine(p, t + b - s.mn, 0, da);
-  CrossLine(p, t + b, 0, df);
-  ConeLines(p, t + b - s.mn, 0, t + b, da, df);
-  CadTextStyle(p, 2, 0, 0.05L * b, b / 30);
-  CadText(p, s.bez[1], 1.1L * t, 0.02L * d);
+  CrossLine(p, end - s.mn, 0, da);
+  CrossLine(p, end, 0, df);
+  ConeLines(p, end - s.mn, 0, end, da, df);
   CadLayer(p, 0);
-  CadSizeUnit(p, 0.025L * std::min(da / 2, b));
-  const base::NumberFormat& nf = p.fmt();
-  CadDimensionExt(p, base::FormatLengthSig(nf, s.d4), "", "", t + b, -df / 2, t + b, df / 2,
-                  t + b + 0.2L * d);
-  CadDimensionExt(p, base::FormatLengthSig(nf, s.d3), "", "h11", t + b, -da / 2, t + b, da / 2,
-                  t + b + 0.4L * d);
+  CadSizeUnit(p, k);
+  // tip and root diameter at the end, the root first (inside)
+  const RootTolerance root = RootDiameterTolerance(s, nf, 1);
+  CadDimensionExt(p, Len(nf, s.d4), root.upper, root.lower, end, -df / 2, end, df / 2,
+                  end + kDimensionGap * k);
+  CadDimensionExt(p, Len(nf, s.d3), "", "h11", end - s.mn, -da / 2, end - s.mn, da / 2,
+                  end + (kDimensionGap + kDimensionStep) * k);
+  // the toothed length below, the chamfer above with its text left of it
+  const Extended below = -da / 2 - kDimensionGap * k;
+  CadDimensionHorizontal(p, Len(nf, b), t, -da / 2, end, -df / 2, below);
+  const Extended above = da / 2 + kDimensionGap * k;
+  CadDimensionHorizontal(p, "", end - s.mn, da / 2, end, df / 2, above);
+  CadTextStyle(p, 2, 0, kViewTextHeight * k, kViewTextWidth * k);
+  const std::string chamfer = ChamferText(s, nf);
+  CadText(p, chamfer, end - s.mn - k - TextLength(chamfer, k), above + k);
+  // the designation below the length dimension, clear of the part
+  CadLayer(p, 5);
+  CadText(p, s.bez[1], t, below - 6 * k);
 }
 
 namespace {
@@ -111,11 +184,31 @@ void HubWall(GraphicSession& p, Extended b, Extended rf, Extended w) {
 
 }  // namespace
 
-void HubView(GraphicSession& p) {
+ViewBox HubViewExtents(const model::SpecState& s, const base::NumberFormat& nf, Extended scale) {
+  const Extended k = 1 / scale;
+  const Extended b = s.b[2];
+  const Extended outside = 1.5L * s.dB;
+  const Extended reach = std::max({DimensionTextReach(Len(nf, outside), k),
+                                   DimensionTextReach(Len(nf, s.d1) + "H12", k),
+                                   DimensionTextReach(Len(nf, s.d2) + "H11", k)});
+  ViewBox box;
+  box.xmin = -2 * s.mn - k;
+  box.xmax =
+      std::max(b + (kDimensionGap + 2 * kDimensionStep + 1) * k, TextLength(s.bez[2], k)) + k;
+  box.ymin = std::min(-outside / 2 - (kDimensionGap + 7) * k, -reach);
+  box.ymax = std::max(outside / 2 + k, reach);
+  return box;
+}
+
+void HubView(GraphicSession& p, Extended scale) {
   const model::SpecState& s = p.connection;
+  const base::NumberFormat& nf = p.fmt();
+  const Extended k = 1 / scale;
   const Extended b = s.b[2];
   const Extended mn = s.mn;
   const Extended rf = -s.df[2] / 2;  // the hub's diameters are stored negative
+  const Extended ra = -s.da[2] / 2;
+  const Extended outside = 1.5L * s.dB;  // where the end faces have always reached
   const Extended w = std::min(4 * mn, 0.25L * s.dB);
   CadLayer(p, 1);
   CadLine(p, -mn, 0, b + mn, 0);
@@ -127,16 +220,24 @@ void HubView(GraphicSession& p) {
   CadLayer(p, 5);
   CylinderLines(p, 0, 0, b, -s.df[2]);
   CylinderLines(p, 0, 0, b, -s.da[2]);
-  CrossLine(p, 0, 0, 1.5L * s.dB);
-  CrossLine(p, b, 0, 1.5L * s.dB);
-  CadTextStyle(p, 2, 0, 0.05L * s.dB, s.dB / 30);
-  CadText(p, s.bez[2], 0.05L * s.dB, 0.02L * s.dB);
+  CylinderLines(p, 0, 0, b, outside);
+  CrossLine(p, 0, 0, outside);
+  CrossLine(p, b, 0, outside);
   CadLayer(p, 0);
-  CadSizeUnit(p, 0.025L * std::min(b, -s.da[2]));
-  const base::NumberFormat& nf = p.fmt();
-  CadDimensionExt(p, base::FormatLengthSig(nf, s.d1), "H12", "", b, -rf, b, rf, b - 0.4L * s.d[2]);
-  CadDimensionExt(p, base::FormatLengthSig(nf, s.d2), "H11", "", b, s.da[2] / 2, b, -s.da[2] / 2,
-                  b - 0.2L * s.d[2]);
+  CadSizeUnit(p, k);
+  // bore, root and outside diameter at the end face, from the inside out
+  const RootTolerance root = RootDiameterTolerance(s, nf, 2);
+  CadDimensionExt(p, Len(nf, s.d2), "H11", "", b, ra, b, -ra, b + kDimensionGap * k);
+  CadDimensionExt(p, Len(nf, s.d1), root.upper, root.lower, b, -rf, b, rf,
+                  b + (kDimensionGap + kDimensionStep) * k);
+  CadDimensionExt(p, Len(nf, outside), "", "", b, -outside / 2, b, outside / 2,
+                  b + (kDimensionGap + 2 * kDimensionStep) * k);
+  // the length below, the designation under it
+  const Extended below = -outside / 2 - kDimensionGap * k;
+  CadDimensionHorizontal(p, Len(nf, b), 0, -outside / 2, b, -outside / 2, below);
+  CadLayer(p, 5);
+  CadTextStyle(p, 2, 0, kViewTextHeight * k, kViewTextWidth * k);
+  CadText(p, s.bez[2], 0, below - 6 * k);
 }
 
 }  // namespace kv40::cad

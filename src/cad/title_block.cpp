@@ -34,9 +34,23 @@ constexpr const char* kNoticeGerman[] = {
     "nicht ausdrücklich zugestanden. Zuwiderhandlungen verpflich-",
     "ten zu Schadensersatz. Alle Rechte für den Fall der Patent-",
     "erteilung oder Gebrauchsmuster-Eintragung vorbehalten."};
-constexpr Extended kNoticeX[] = {4, 6.7L, 9.4L, 12.1L, 14.8L};
+// five lines in the left margin, 3.05 mm apart: the glyphs of 2.5 mm stand clear of each other
+constexpr Extended kNoticeX[] = {4, 7.05L, 10.1L, 13.15L, 16.2L};
+constexpr Extended kNoticeLength = 135;  // from y = 10 (English) and y = 155 (German)
 
 constexpr std::size_t kFooterFileChars = 150;
+constexpr Extended kNarrowest = 0.4L;  // the narrowest advance, a fraction of the height
+
+// A text of the sheet's height (or more) that fits its field: narrower than `advance` a
+// character where the field asks for it, never lower. Free of the kernel's justification.
+void FieldText(GraphicSession& p, const std::string& text, Extended x, Extended y, Extended room,
+               Extended height = kSheetTextHeight, Extended advance = 2, Extended angle = 0) {
+  const auto n = static_cast<Extended>(base::CharCount(text));
+  if (n == 0) return;
+  const Extended fitted = std::max(std::min(advance, room / n), kNarrowest * height);
+  CadTextStyle(p, 2, angle, height, fitted);
+  CadText(p, text, x, y);
+}
 
 void Grid(GraphicSession& p) {
   CadLayer(p, 5);
@@ -57,27 +71,24 @@ std::string ReleaseLabel(const model::Config& c) {
 }
 
 void FixedTexts(GraphicSession& p) {
-  CadTextStyle(p, 2, 0, 1.6L, 1.3L);
-  CadText(p, "Zust.", 19, 6);
-  CadText(p, "Änderung", 27, 6);
-  CadText(p, "Datum", 54, 6);
-  CadText(p, "Name", 65.6L, 6);
-  CadTextStyle(p, 2, 0, 1.8L, 1.5L);
-  CadText(p, "Datum", 85, 39.8L);
-  CadText(p, "Name", 100, 39.8L);
-  CadText(p, "Bearb.", 74, 35.6L);
-  CadText(p, "Gepr.", 74, 31.4L);
-  CadText(p, "Norm", 74, 27.2L);
-  CadText(p, ReleaseLabel(p.config), 74, 23.2L);
-  CadText(p, "Blatt", 194, 18);
-  CadText(p, "Bl.", 200, 10.4L);
+  FieldText(p, "Zust.", 19, 6, 7.5L);
+  FieldText(p, "Änderung", 27, 6, 24.5L);
+  FieldText(p, "Datum", 53, 6, 11.5L);
+  FieldText(p, "Name", 65.6L, 6, 7);
+  FieldText(p, "Datum", 85, 39.8L, 12.5L);
+  FieldText(p, "Name", 100, 39.8L, 15);
+  FieldText(p, "Bearb.", 74, 35.6L, 7.5L);
+  FieldText(p, "Gepr.", 74, 31.4L, 7.5L);
+  FieldText(p, "Norm", 74, 27.2L, 7.5L);
+  FieldText(p, ReleaseLabel(p.config), 74, 23.2L, 7.5L);
+  FieldText(p, "Blatt", 194, 18, 10.5L);
+  FieldText(p, "Bl.", 200, 10.4L, 4.5L);
 }
 
 void ProtectionNotices(GraphicSession& p) {
-  CadTextStyle(p, 2, 90, 1.8L, 1.5L);
   for (int i = 0; i < 5; ++i) {
-    CadText(p, kNoticeEnglish[i], kNoticeX[i], 10);
-    CadText(p, kNoticeGerman[i], kNoticeX[i], 200);
+    FieldText(p, kNoticeEnglish[i], kNoticeX[i], 10, kNoticeLength, kSheetTextHeight, 2, 90);
+    FieldText(p, kNoticeGerman[i], kNoticeX[i], 155, kNoticeLength, kSheetTextHeight, 2, 90);
   }
 }
 
@@ -91,10 +102,9 @@ void DrawingInfo(GraphicSession& p) {
               {d.checkedDate, d.checkedBy, 31.4L},
               {d.standardDate, d.standardBy, 27.2L},
               {d.releaseDate, d.releaseBy, 23.2L}};
-  CadTextStyle(p, 2, 0, 1.8L, 1.4L);
   for (const auto& r : rows) {
-    CadText(p, r.date, 83, r.y);
-    CadText(p, r.name, 99, r.y);
+    FieldText(p, r.date, 83, r.y, 14.5L);
+    FieldText(p, r.name, 99, r.y, 16.5L);
   }
 }
 
@@ -102,52 +112,74 @@ void ChangeList(GraphicSession& p) {
   const auto rows = TitleBlockChangeRows(p.docu, p.config.titleBlockOption);
   if (rows.empty()) return;
   CadLayer(p, 3);
-  CadTextStyle(p, 2, 0, 1.7L, 1.3L);
   for (const ChangeRow& r : rows) {
-    CadText(p, r.index, 21, r.y);
-    CadText(p, r.entry->changeText, 27, r.y);
-    CadText(p, r.entry->changeDate, 52.5L, r.y);
-    CadText(p, r.entry->editor, 66, r.y);
+    FieldText(p, r.index, 21, r.y, 5.5L);
+    FieldText(p, r.entry->changeText, 27, r.y, 24.5L);
+    FieldText(p, r.entry->changeDate, 52.5L, r.y, 12);
+    FieldText(p, r.entry->editor, 66, r.y, 6.5L);
   }
 }
 
-void Names(GraphicSession& p, const std::string& name, const std::string& name2,
-           const std::string& number) {
+void Names(GraphicSession& p, const TitleBlockTexts& t) {
   CadLayer(p, 5);
-  CadTextStyle(p, 2, 0, 5, 4);
-  CadText(p, name, 120, 32.5L);
-  CadText(p, number, 120, 12);
-  CadTextStyle(p, 2, 0, 3.5L, 2.8L);
-  CadText(p, name2, 120, 25);
+  FieldText(p, t.name, 120, 32.5L, 84, 5, 4);
+  FieldText(p, t.number, 120, 12, 71, 5, 4);
+  FieldText(p, t.name2, 120, 25, 84, 3.5L, 2.8L);
 }
 
+// The sheet's scale, the part's material and the general tolerances, in the fields below
+// the drawing information.
+void ScaleMaterialTolerances(GraphicSession& p, const TitleBlockTexts& t) {
+  CadLayer(p, 3);
+  FieldText(p, "Werkstoff", 74, 18.6L, 41);
+  FieldText(p, t.material, 74, 14.4L, 41);
+  FieldText(p, t.materialNumber, 74, 10.2L, 41);
+  if (!t.scale.empty()) FieldText(p, "Maßstab " + t.scale, 74, 6, 41);
+  if (!t.generalTolerances.empty()) {
+    FieldText(p, "Allgemeintoleranzen", 117, 6, 42);
+    FieldText(p, t.generalTolerances, 161, 6, 43);
+  }
+}
+
+// The input file's name in the sheet's bottom margin, as much of its end as fits beside the
+// date and time.
 void Footer(GraphicSession& p) {
   const auto& hide = p.config.titleBlockFlags;  // signature line, file name, date, logo
   CadLayer(p, 3);
-  CadTextStyle(p, 2, 0, 1.5L, 1.2L);
-  if (!hide[1]) {
-    const std::string file = p.currentFile.empty() ? "" : model::InputFilePath(p, p.currentFile);
-    CadText(p, base::CutChars(file, kFooterFileChars), 18, 1);
-  }
+  Extended room = 205 - 18;
   if (!hide[2]) {
     const base::DateTime now = p.Now();
-    CadText(p, base::DateText(p.fmt(), now) + " " + base::TimeText(now), 18, 2.9L);
+    const std::string when = base::DateText(p.fmt(), now) + " " + base::TimeText(now);
+    const Extended width = static_cast<Extended>(base::CharCount(when)) * 1.75L;
+    FieldText(p, when, 205 - width, 1.2L, width, kSheetTextHeight, 1.75L);
+    room -= width + 3;
+  }
+  if (!hide[1]) {
+    std::string file = p.currentFile.empty() ? "" : model::InputFilePath(p, p.currentFile);
+    file = base::CutChars(file, kFooterFileChars);
+    const auto fits = static_cast<std::size_t>(room / (kNarrowest * kSheetTextHeight));
+    const std::size_t n = base::CharCount(file);
+    if (n > fits) file = "..." + base::SubChars(file, n - fits + 3);
+    FieldText(p, file, 18, 1.2L, room, kSheetTextHeight, 1.75L);
   }
   if (!hide[0]) {
-    CadTextStyle(p, 2, 0, 3.5L, 3);
-    CadText(p, std::string("QUENTAR   ") + model::kProgramTitle + "  V" + model::kProgramVersion, 1,
-            300);
+    FieldText(p, std::string("QUENTAR   ") + model::kProgramTitle + "  V" + model::kProgramVersion,
+              18, 293.5L, 187, kSheetTextHeight, 2);
   }
   if (!hide[3]) CadInsertLogo(p, "logo_1", 75, 10, 0, 1, 1);
 }
 
-// The free texts of the drawing information; a height of 0 keeps the style in force.
+// The free texts of the drawing information; a height of 0 keeps the style in force, and no
+// text is lower than the sheet's texts.
 void FreeTexts(GraphicSession& p) {
   const model::DrawingInfo& d = p.docu.drawingInfo;
   const int n = std::clamp(d.drawingTextCount, 0, model::kMaxDrawingTexts);
   for (int i = 0; i < n; ++i) {
     const model::DrawingText& t = d.drawingTexts[static_cast<std::size_t>(i)];
-    if (t.h > 0) CadTextStyle(p, 2, t.phi, t.h, 0.8L * t.h);
+    if (t.h > 0) {
+      const Extended h = std::max(t.h, kSheetTextHeight);
+      CadTextStyle(p, 2, t.phi, h, 0.8L * h);
+    }
     CadText(p, t.text, t.x, t.y);
   }
 }
@@ -170,15 +202,15 @@ std::vector<ChangeRow> TitleBlockChangeRows(const model::DocuData& docu, int sty
   return rows;
 }
 
-void TitleBlock(GraphicSession& p, const std::string& name, const std::string& name2,
-                const std::string& number) {
+void TitleBlock(GraphicSession& p, const TitleBlockTexts& t) {
   CadLogoMode(p, 2);
   Grid(p);
   FixedTexts(p);
   ProtectionNotices(p);
   DrawingInfo(p);
   ChangeList(p);
-  Names(p, name, name2, number);
+  Names(p, t);
+  ScaleMaterialTolerances(p, t);
   Footer(p);
   CadLayer(p, 3);
   FreeTexts(p);

@@ -27,8 +27,18 @@ struct ChangeRow {
 // The change rows the title block shows: the last eight entries, the oldest shown lowest.
 std::vector<ChangeRow> TitleBlockChangeRows(const model::DocuData& docu, int style);
 
+// Every text on the sheet is at least this high; a text too long for its field is drawn
+// narrower, never lower.
+inline constexpr Extended kSheetTextHeight = 2.5L;
+
+struct TitleBlockTexts {
+  std::string name, name2, number;  // of the part
+  std::string scale;                // of the sheet's view, "1:1"
+  std::string material, materialNumber;
+  std::string generalTolerances;  // for every size without its own tolerance
+};
+
 // The whole sheet frame, drawn into the current block; also turns the corner logos off.
-void TitleBlock(GraphicSession& p, const std::string& name, const std::string& name2,
-                const std::string& number);
+void TitleBlock(GraphicSession& p, const TitleBlockTexts& t);
 
 }  // namespace kv40::cad

@@ -1,6 +1,7 @@
 // Pictures 7 and 8: shaft and hub in mesh, a few teeth with their data, and the whole pair.
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "base/format.h"
 #include "cad/tooth_emit.h"
@@ -31,15 +32,30 @@ std::optional<Pair> Gears(GraphicSession& p) {
   return g;
 }
 
-void Begin(GraphicSession& p, CadDevice device, Extended xmin, Extended ymin, Extended xmax,
+// Where shaft and hub appear together the hub's outline goes onto a layer (and colour) of its
+// own, so that the two parts can be told apart and switched separately.
+constexpr int kHubOutlineLayer = 4;
+
+calc::Figure OnHubLayer(calc::Figure f) {
+  for (calc::FigEntity& e : f.entities) {
+    std::visit(
+        [](auto& x) {
+          if (x.layer == calc::kOutlineLayer) x.layer = kHubOutlineLayer;
+        },
+        e);
+  }
+  return f;
+}
+
+void Begin(GraphicSession& p, const CadTarget& target, Extended xmin, Extended ymin, Extended xmax,
            Extended ymax, const Pair& g) {
-  CadBeginDrawing(p, device);
+  CadBeginDrawing(p, target);
   CadLayer(p, 0);
   CadLimits(p, xmin, ymin, xmax, ymax);
   CadTables(p, p.toothForm.drawDiameters == 2 ? 2 : 0);
   CadBeginBlocks(p);
   DefineBlock(p, "EVOLV1", calc::ToothOutline(g.shaft, p.toothForm));
-  DefineBlock(p, "EVOLV2", calc::ToothOutline(g.hub, p.toothForm));
+  DefineBlock(p, "EVOLV2", OnHubLayer(calc::ToothOutline(g.hub, p.toothForm)));
 }
 
 void StartEntities(GraphicSession& p) {
@@ -60,11 +76,11 @@ std::vector<std::string> MeshingData(const GraphicSession& p, const Pair& g) {
   const base::NumberFormat& nf = p.fmt();
   const std::string deg = base::AngleUnit(nf);
   std::vector<std::string> l = {
-      "mn = " + base::FormatLengthSig(nf, s.mn),
+      "mn = " + base::FormatLengthFull(nf, s.mn),
       "alpha= " + base::FormatSig(nf, s.alpha) + deg,
       "beta = " + base::FormatSig(nf, s.beta) + deg,
-      "a = " + base::FormatLengthSig(nf, s.aCad),
-      "x1 = " + base::FormatSig(nf, s.x[1]),
+      "a = " + base::FormatLengthFull(nf, s.aCad),
+      "x1 = " + base::FormatTrimmed(nf, 4, s.x[1]),
       "phi = " + base::FormatSig(nf, s.rotAngle1) + deg,
   };
   for (const calc::ToothGear* x : {&g.shaft, &g.hub}) {
@@ -97,7 +113,7 @@ void MeshArc(GraphicSession& p, const std::string& label, Extended diameter, int
 
 }  // namespace
 
-void DrawMeshing(GraphicSession& p, CadDevice device) {
+void DrawMeshing(GraphicSession& p, const CadTarget& target) {
   const auto g = Gears(p);
   if (!g) return;
   const model::SpecState& s = p.connection;
@@ -117,7 +133,7 @@ void DrawMeshing(GraphicSession& p, CadDevice device) {
   const Extended column = 2 * half / 3;
   const Extended th = std::min<Extended>(column / ((longest + 2) * 0.8L), 0.2L * m);
   const Extended blockTop = ymin, blockBottom = ymin - th * (1.6L * 6 + 1.5L);
-  Begin(p, device, -half - 0.3L * m, blockBottom - 0.3L * m, half + 0.3L * m, ymax, *g);
+  Begin(p, target, -half - 0.3L * m, blockBottom - 0.3L * m, half + 0.3L * m, ymax, *g);
   StartEntities(p);
   const calc::Meshing mesh = calc::MeshingPlacements(s.z[1], s.z[2], a, s.rotAngle1);
   InsertEach(p, "EVOLV1", mesh.shaftTeeth);
@@ -155,14 +171,14 @@ void DrawMeshing(GraphicSession& p, CadDevice device) {
   Finish(p);
 }
 
-void DrawPair(GraphicSession& p, CadDevice device) {
+void DrawPair(GraphicSession& p, const CadTarget& target) {
   const auto g = Gears(p);
   if (!g) return;
   const model::SpecState& s = p.connection;
   const Extended m = s.mn, a = s.aCad;
   const Extended e =
       std::max(std::fabs(g->hub.df) / 2 + m, g->shaft.da0 / 2 + 1.5L * m) + std::fabs(a);
-  Begin(p, device, -e, -e, e, e, *g);
+  Begin(p, target, -e, -e, e, e, *g);
   for (const calc::ToothGear* x : {&g->shaft, &g->hub}) {
     const std::string n = std::to_string(x->part);
     CadBlock(p, "RAD" + n);

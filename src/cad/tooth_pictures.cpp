@@ -47,8 +47,8 @@ Box Limits(int picture, const calc::ToothGear& g) {
 }
 
 // Starts the drawing up to its blocks.
-void Begin(GraphicSession& p, CadDevice device, const Box& b) {
-  CadBeginDrawing(p, device);
+void Begin(GraphicSession& p, const CadTarget& target, const Box& b) {
+  CadBeginDrawing(p, target);
   CadLayer(p, 0);
   CadLimits(p, b.xmin, b.ymin, b.xmax, b.ymax);
   CadTables(p, p.toothForm.drawDiameters == 2 ? 2 : 0);
@@ -135,16 +135,16 @@ void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
   CadLine(p, -m, t.datum, m, t.datum);
   CadLayer(p, 4);
   CadTextStyle(p, 2, 0, 0.08L * m, 0.06L * m);
-  CadMoveTo(p, 0.05L * m, t.datum + 0.03L * m);
+  // beside the tool tooth, below its root line: the caption and the data cross no line there
+  CadMoveTo(p, 1.5L * m, t.root - 0.15L * m);
   CadTextLine(p, s.znr[i]);
   CadTextLine(p, s.zname[i]);
   CadTextLine(p, "(Tool)");
   const base::NumberFormat& nf = p.fmt();
   auto data = [&](const std::string& label, Extended factor, Extended value) {
-    CadTextLine(p, label + base::FormatSig(nf, factor) +
-                       " * mn = " + base::FormatLengthSig(nf, value) + " " + base::LengthUnit(nf));
+    CadTextLine(p, label + base::FormatTrimmed(nf, 4, factor) +
+                       " * mn = " + base::FormatLengthFull(nf, value) + " " + base::LengthUnit(nf));
   };
-  CadMoveTo(p, 1.5L * m, t.root - 0.15L * m);
   CadTextLine(p, "Rad " + N(i));
   data("hfP0 = ", s.hfP0Star[i], s.hfP0[i]);
   data("haP0 = ", s.haP0Star[i], s.haP0[i]);
@@ -162,7 +162,7 @@ void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
   }
 }
 
-void DrawPartPicture(GraphicSession& p, CadDevice device, int part, int picture) {
+void DrawPartPicture(GraphicSession& p, const CadTarget& target, int part, int picture) {
   const calc::ToothGear g = Involute(p, part);
   if (!g.failure.empty()) {
     FailDrawing(p, g.failure);
@@ -172,7 +172,7 @@ void DrawPartPicture(GraphicSession& p, CadDevice device, int part, int picture)
   const calc::ToothGear env = Envelope(p, part);
   const bool envelopes = picture == kSpaceEnvelopePicture || picture == kGearEnvelopePicture;
   const Box b = Limits(picture, g);
-  Begin(p, device, b);
+  Begin(p, target, b);
   if (picture != kToothPicture && picture != kToolPicture) ToothBlock(p, g);
   if (envelopes && !g.internal()) {
     ToolBlock(p, env);
@@ -228,14 +228,14 @@ void ShowDrawingFailure(GraphicSession& p) {
   }
 }
 
-void ToothFormDrawing(GraphicSession& p, CadDevice device, int part, int picture) {
+void ToothFormDrawing(GraphicSession& p, const CadTarget& target, int part, int picture) {
   if (p.cancel) return;
-  if (picture == kMeshingPicture) return DrawMeshing(p, device);
-  if (picture == kPairPicture) return DrawPair(p, device);
+  if (picture == kMeshingPicture) return DrawMeshing(p, target);
+  if (picture == kPairPicture) return DrawPair(p, target);
   if (picture < kToothPicture || picture > kToolPicture || (part != 1 && part != 2)) return;
   // the hub's space is drawn with the shaft rolling in it
   if (picture == kSpaceEnvelopePicture && part == 2) picture = kGearEnvelopePicture;
-  DrawPartPicture(p, device, part, picture);
+  DrawPartPicture(p, target, part, picture);
 }
 
 }  // namespace kv40::cad

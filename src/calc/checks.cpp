@@ -158,7 +158,9 @@ DrawnValues DrawingValuesOf(const model::SpecState& s, int i, Extended xe) {
   DrawnValues v;
   v.sne = (kPi / 2 + 2 * xe * std::tan(s.alphaRad)) * s.mn;
   v.dfe = s.d[i] - 2 * s.haP0[i] + 2 * xe * s.mn;
-  v.dae = NearlyEqual(s.kmn[i], 0) ? s.d[i] + 2 * s.hfP0[i] + 2 * xe * s.mn : s.da[i];
+  // the tip is turned before the teeth are cut: whatever the tool's infeed, the tooth form's
+  // tip circle is the calculated tip diameter
+  v.dae = s.da[i];
   Extended angle = s.alphat;
   // Shaft and hub have equal and opposite pitch diameters, so a picture centre distance
   // gives no finite operating pitch circles: those stay the reference circles.

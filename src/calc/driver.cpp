@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "calc/checks.h"
 #include "calc/findings.h"
+#include "calc/form_circle.h"
 #include "calc/geometry.h"
 #include "calc/input_ranges.h"
 #include "calc/load.h"
@@ -112,8 +113,9 @@ void Assign(std::string& out, std::initializer_list<std::string_view> pieces) {
 }
 
 void SplineDesignations(model::SpecState& s, const base::NumberFormat& nf) {
+  // every decimal the sizes have: a designation cut to three digits names another size
   std::string size;
-  Assign(size, {base::FormatSig(nf, s.dB), " x ", base::FormatSig(nf, s.mn), " x ",
+  Assign(size, {base::FormatTrimmed(nf, 3, s.dB), " x ", base::FormatTrimmed(nf, 3, s.mn), " x ",
                 base::IntToText(s.z[1]), " x "});
   const auto& code = s.tolcode;
   Assign(s.bezDin, {"DIN 5480 - ", size, code[2], " ", code[1]});
@@ -137,7 +139,8 @@ void DiameterLimits(model::SpecState& s, bool& cancel) {
 // Designations after the DIN 5482 block (hub diameters d1 and d2 for both parts).
 void BlockDesignations(model::SpecState& s, const base::NumberFormat& nf) {
   std::string size;
-  Assign(size, {base::FormatSig(nf, s.d1), " x ", base::FormatSig(nf, s.d2), " DIN 5482"});
+  Assign(size,
+         {base::FormatTrimmed(nf, 3, s.d1), " x ", base::FormatTrimmed(nf, 3, s.d2), " DIN 5482"});
   Assign(s.bez[1], {"B ", size});
   Assign(s.bez[2], {"A ", size});
 }
@@ -172,6 +175,7 @@ void CalcSplineSteps(model::SpecState& s, const base::NumberFormat& nf, bool& ca
   if (!CalcSingleMeasurements(s, f)) return;
   SplineDesignations(s, nf);
   CheckWarnings(s, f, nf);
+  CheckTipFillet(s);
   CalcLoadCapacity(s, f, nf);
 }
 

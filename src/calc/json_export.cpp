@@ -81,10 +81,25 @@ void AppendValue(std::string& out, const T& value) {
 
 class JsonWriter {
  public:
+  explicit JsonWriter(const model::MessageLog& log) : log_(log) {}
   template <class T>
   void operator()(const char* name, const T& value) {
     Key(name);
-    AppendValue(out_, value);
+    if constexpr (std::is_same_v<T, PartPair<Extended>>) {
+      // a result the calculation declared invalid is no number
+      out_ += '[';
+      for (int i = 1; i <= 2; ++i) {
+        if (i > 1) out_ += ", ";
+        if (model::FindInvalid(log_, name, i) != nullptr) {
+          out_ += "null";
+        } else {
+          AppendValue(out_, value[i]);
+        }
+      }
+      out_ += ']';
+    } else {
+      AppendValue(out_, value);
+    }
   }
   void operator()(const char*, const model::MessageLog& log) {
     Key("messages");
@@ -106,6 +121,7 @@ class JsonWriter {
     AppendString(out_, name);
     out_ += ": ";
   }
+  const model::MessageLog& log_;
   std::string out_;
   bool first_ = true;
 };
@@ -113,7 +129,7 @@ class JsonWriter {
 }  // namespace
 
 std::string ResultsJson(const model::SpecState& s) {
-  JsonWriter writer;
+  JsonWriter writer(s.log);
   model::VisitSpecFields(s, writer);
   return writer.Finish();
 }

@@ -2,6 +2,7 @@
 #include "calc/measure.h"
 
 #include <cmath>
+#include <string>
 
 #include "calc/checks.h"
 #include "calc/findings.h"
@@ -47,12 +48,23 @@ Extended SpanWith(model::SpecState& s, const Angles& a, int i, Extended xe) {
          g.sinA * 2 * xe * s.mn;
 }
 
-Extended BallWith(model::SpecState& s, const Angles& a, int i, Extended xe) {
+// The ball dimension of part i at the generating profile shift xe. A ball whose centre would
+// lie below the base circle has no dimension: with a field named, that result is declared
+// invalid.
+Extended BallWith(model::SpecState& s, const Angles& a, int i, Extended xe,
+                  const char* field = nullptr) {
   auto& log = s.log;
   const AngleFunctions& g = a.f;
   const Extended eta = (kPi - 4 * xe * g.tanA) / 2 / s.z[i];
   const Extended alphaM = ArcInv(log, s.DM[i] / s.db[i] / a.cosBb - (eta - g.invAt));
-  if (alphaM < 0) RecordPart(log, "Fehler : Dm ball !  (", i, ")");
+  if (alphaM < 0) {
+    const std::string message = "Fehler : Dm ball !  (" + base::IntToText(i) + ")";
+    if (field != nullptr) {
+      model::MarkInvalid(log, field, i, message);
+    } else {
+      model::AddMessage(log, message);
+    }
+  }
   return OverBalls(s.z[i], s.db[i] / std::cos(alphaM), s.DM[i]);
 }
 
@@ -63,12 +75,13 @@ Extended SpanWithAngles(const AngleFunctions& f, int z, int k, Extended mn, Exte
 
 // The ball dimension with explicit arguments and the angle functions of alpha and beta.
 Extended BallWithAngles(model::MessageLog& log, const AngleFunctions& f, int z, Extended mn,
-                        Extended xe, Extended dm) {
+                        Extended xe, Extended dm, bool* belowBase = nullptr) {
   const Extended betaB = ArcTan(f.tanB * f.cosAt);
   const Extended db = mn / f.cosB * z * f.cosAt;
   const Extended eta = (kPi - 4 * xe * f.tanA) / 2 / z;
   const Extended alphaM = ArcInv(log, dm / db / Cos(betaB) - (eta - f.invAt));
   if (alphaM < 0) model::AddMessage(log, "Fehler : Dm ball !");
+  if (belowBase != nullptr) *belowBase = alphaM < 0;
   const Extended dM = db / std::cos(alphaM);
   if (z == 1 || z == -1) return dM + dm;
   return OverBalls(z, dM, dm);
@@ -90,8 +103,8 @@ Extended BallDim(model::SpecState& s, int i, Extended xe) {
 }
 
 Extended BallDimFree(model::MessageLog& log, int z, Extended mn, Extended alpha, Extended beta,
-                     Extended xe, Extended dm) {
-  return BallWithAngles(log, AngleFunctionsOf(log, alpha, beta), z, mn, xe, dm);
+                     Extended xe, Extended dm, bool* belowBase) {
+  return BallWithAngles(log, AngleFunctionsOf(log, alpha, beta), z, mn, xe, dm, belowBase);
 }
 
 Extended PinDim(const model::SpecState& s, int i, Extended m) {
@@ -157,9 +170,9 @@ void CalcMeasurements(model::SpecState& s, const AngleFunctions& f) {
     s.W[i] = SpanWith(s, g, i, s.x[i]);  // proposes k[i] when it is 0
     s.Wmin[i] = SpanWith(s, g, i, s.xeminM[i]);
     s.Wmax[i] = SpanWith(s, g, i, s.xemaxM[i]);
-    const Extended nominal = BallWith(s, g, i, s.x[i]);
-    const Extended lowest = BallWith(s, g, i, s.xeminM[i]);
-    const Extended highest = BallWith(s, g, i, s.xemaxM[i]);
+    const Extended nominal = BallWith(s, g, i, s.x[i], "MdR");
+    const Extended lowest = BallWith(s, g, i, s.xeminM[i], "MdRmin");
+    const Extended highest = BallWith(s, g, i, s.xemaxM[i], "MdRmax");
     s.MdRmin[i] = PinDim(s, i, lowest);
     s.MdRmax[i] = PinDim(s, i, highest);
     s.MdR[i] = PinDim(s, i, nominal);
@@ -173,7 +186,9 @@ bool CalcSingleMeasurements(model::SpecState& s, const AngleFunctions& f) {
   for (int i = 1; i <= 2; ++i) {
     s.WEmax[i] = SpanWithAngles(f, s.z[i], s.k[i], s.mn, s.xeE[i]);
     if (log.fatal) return false;
-    const Extended ball = BallWithAngles(log, f, s.z[i], s.mn, s.xeE[i], s.DM[i]);
+    bool belowBase = false;
+    const Extended ball = BallWithAngles(log, f, s.z[i], s.mn, s.xeE[i], s.DM[i], &belowBase);
+    if (belowBase) model::MarkInvalid(log, "MdREmax", i, "Fehler : Dm ball !");
     s.MdREmax[i] = PinDimFree(s.z[i], s.betaRad, s.DM[i], ball);
     if (log.fatal) return false;
   }

@@ -19,9 +19,10 @@ Extended SpanWFree(model::MessageLog& log, int z, int k, Extended mn, Extended a
                    Extended xe);
 // Dimension over two balls of diameter DM[i] for part i.
 Extended BallDim(model::SpecState& s, int i, Extended xe);
-// The same with explicit arguments (z != 0).
+// The same with explicit arguments (z != 0); belowBase, when given, tells whether the ball's
+// centre would lie below the base circle (no dimension: "Fehler : Dm ball !").
 Extended BallDimFree(model::MessageLog& log, int z, Extended mn, Extended alpha, Extended beta,
-                     Extended xe, Extended dm);
+                     Extended xe, Extended dm, bool* belowBase = nullptr);
 // Dimension over two pins from the ball dimension m (equal to m for straight teeth).
 Extended PinDim(const model::SpecState& s, int i, Extended m);
 Extended PinDimFree(int z, Extended betaDeg, Extended dm, Extended m);

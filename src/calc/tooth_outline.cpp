@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kv40::calc {
 namespace {
@@ -70,31 +71,109 @@ std::vector<Vertex> GeneratedRoot(const ToothGear& g, const model::ToothFormOpti
 }
 
 // Form 2: a circle of the tool's tip radius touching the root circle and passing through the
-// start of the involute.
-std::vector<Vertex> FilletCircleRoot(const ToothGear& g, int n, Figure& fig) {
+// start of the involute P1 (at the form diameter dFs); P3 its foot on the root circle, beta its
+// included angle, thetaC the polar angle of its centre.
+struct FilletCircle {
+  Point2 p1, p3, centre;
+  Extended thetaC = 0, beta = 0;
+};
+FilletCircle FilletCircleOf(const ToothGear& g, Figure& fig) {
   const Extended rho = g.rhoaP0;
   const Extended rf = g.dfe / 2;
+  FilletCircle c;
+  c.p1 = InvolutePoint(g, FormDiameter(g), fig);
+  const Extended r1 = std::hypot(c.p1.x, c.p1.y);
+  const Extended theta1 = std::atan2(c.p1.x, c.p1.y);
+  const Extended oc = rf + rho;
+  const Extended gamma = SafeAcos((oc * oc + r1 * r1 - rho * rho) / (2 * oc * r1), fig);
+  c.thetaC = theta1 + gamma;
+  c.p3 = OnCircle(rf, c.thetaC);
+  c.centre = OnCircle(oc, c.thetaC);
+  const Extended chord = Dist(c.p3, c.p1);
+  c.beta = SafeAcos(1 - chord * chord / (2 * rho * rho), fig);
+  return c;
+}
+
+std::vector<Vertex> FilletCircleRoot(const ToothGear& g, int n, Figure& fig) {
+  const Extended rf = g.dfe / 2;
   const Extended half = kPi / g.z;
-  const Point2 p1 = InvolutePoint(g, FormDiameter(g), fig);
-  if (!(rho > 0)) {
+  if (!(g.rhoaP0 > 0)) {
     // a tool without tip rounding: the involute rises straight from the root circle
+    const Point2 p1 = InvolutePoint(g, FormDiameter(g), fig);
     const Point2 p2 = OnCircle(rf, half);
     std::vector<Vertex> v{{p2.x, p2.y, half - std::atan2(p1.x, p1.y)}};
     AppendFlank(g, FormDiameter(g), n, v, fig);
     return v;
   }
-  const Extended r1 = std::hypot(p1.x, p1.y);
-  const Extended theta1 = std::atan2(p1.x, p1.y);
-  const Extended oc = rf + rho;
-  const Extended gamma = SafeAcos((oc * oc + r1 * r1 - rho * rho) / (2 * oc * r1), fig);
-  const Extended thetaC = theta1 + gamma;
-  const Point2 p3 = OnCircle(rf, thetaC);
-  const Extended chord = Dist(p3, p1);
-  const Extended beta = SafeAcos(1 - chord * chord / (2 * rho * rho), fig);
+  const FilletCircle c = FilletCircleOf(g, fig);
   const Point2 p2 = OnCircle(rf, half);
-  std::vector<Vertex> v{{p2.x, p2.y, half - thetaC}, {p3.x, p3.y, -beta}};
+  std::vector<Vertex> v{{p2.x, p2.y, half - c.thetaC}, {c.p3.x, c.p3.y, -c.beta}};
   AppendFlank(g, FormDiameter(g), n, v, fig);
   return v;
+}
+
+Extended SegmentDistance(Point2 p, Point2 a, Point2 b) {
+  const Extended dx = b.x - a.x, dy = b.y - a.y;
+  const Extended len2 = dx * dx + dy * dy;
+  const Extended t =
+      len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, Extended{0}, Extended{1})
+               : 0;
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+Extended PathDistance(Point2 p, const std::vector<Point2>& path) {
+  Extended d = std::numeric_limits<Extended>::infinity();
+  for (std::size_t k = 0; k + 1 < path.size(); ++k)
+    d = std::min(d, SegmentDistance(p, path[k], path[k + 1]));
+  return d;
+}
+
+// The involute of the right flank from the diameter d0 up to d1, densely sampled.
+void AppendInvolute(const ToothGear& g, Extended d0, Extended d1, std::vector<Point2>& path,
+                    Figure& fig) {
+  constexpr int kSamples = 200;
+  for (int k = 0; k <= kSamples; ++k)
+    path.push_back(InvolutePoint(g, d0 + (d1 - d0) * k / kSamples, fig));
+}
+
+// Form 2 only: how far the fillet circle (for a sharp tool the corner on the root circle) lies
+// from the fillet the tool's tip really generates, both ways, the involute above either fillet
+// included, in mm.
+Extended FilletCircleDeviation(const ToothGear& g, Figure& fig) {
+  const GeneratedFillet f = ExactRootFillet(g, 60, fig);
+  if (!fig.ok()) return 0;
+  const Extended top = std::max(FormDiameter(g), 2 * f.meetRadius) + 0.2L * g.mn;
+  std::vector<Point2> generated = f.points;
+  AppendInvolute(g, 2 * f.meetRadius, top, generated, fig);
+  std::vector<Point2> circle;
+  if (g.rhoaP0 > 0) {
+    const FilletCircle c = FilletCircleOf(g, fig);
+    const Extended a0 = std::atan2(c.p3.y - c.centre.y, c.p3.x - c.centre.x);
+    constexpr int kSamples = 100;
+    for (int k = 0; k < kSamples; ++k) {
+      const Extended a = a0 - c.beta * k / kSamples;  // clockwise from the foot up to P1
+      circle.push_back({c.centre.x + g.rhoaP0 * std::cos(a), c.centre.y + g.rhoaP0 * std::sin(a)});
+    }
+  }
+  AppendInvolute(g, FormDiameter(g), top, circle, fig);
+  Extended d = 0;
+  for (const Point2& p : circle)
+    d = std::max(d, PathDistance(p, generated));
+  for (const Point2& p : f.points)
+    d = std::max(d, PathDistance(p, circle));
+  return d;
+}
+
+// The fillet circle is an approximation of the generated fillet; where the two part by more
+// than this the generated one is drawn.
+constexpr Extended kFilletCircleTolerance = 0.005L;  // mm
+
+bool DrawsGeneratedFillet(const ToothGear& g, const model::ToothFormOptions& o) {
+  if (g.internal() || !o.drawTrochoid) return false;
+  if (InvoluteFromBaseCircle(g)) return true;
+  Figure scratch;
+  const Extended d = FilletCircleDeviation(g, scratch);
+  return scratch.ok() && d > kFilletCircleTolerance;
 }
 
 // Flank point of the hub at radius R (frame with the tooth on the positive y axis) and the
@@ -190,9 +269,9 @@ std::vector<Vertex> MirroredOutline(const std::vector<Vertex>& right) {
 Extended InvoluteStartDiameter(const ToothGear& g, const model::ToothFormOptions& o) {
   Figure scratch;
   if (g.internal()) return -2 * HubRootFillet(g, scratch).flankRadius;
+  if (DrawsGeneratedFillet(g, o)) return 2 * ExactRootFillet(g, o.filletSteps, scratch).meetRadius;
   if (!InvoluteFromBaseCircle(g)) return FormDiameter(g);
-  if (!o.drawTrochoid) return g.db;
-  return 2 * ExactRootFillet(g, o.filletSteps, scratch).meetRadius;
+  return g.db;
 }
 
 Figure ToothOutline(const ToothGear& g, const model::ToothFormOptions& o) {
@@ -203,10 +282,10 @@ Figure ToothOutline(const ToothGear& g, const model::ToothFormOptions& o) {
   std::vector<Vertex> right;
   if (g.internal()) {
     right = HubRoundedRoot(g, n, fig);
+  } else if (DrawsGeneratedFillet(g, o)) {
+    right = GeneratedRoot(g, o, n, fig);
   } else if (!InvoluteFromBaseCircle(g)) {
     right = FilletCircleRoot(g, n, fig);
-  } else if (o.drawTrochoid) {
-    right = GeneratedRoot(g, o, n, fig);
   } else {
     right = FlanksFromBaseCircle(g, n, fig);
   }

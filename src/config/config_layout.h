@@ -155,6 +155,9 @@ void WalkLateEntries(V& v, C& c) {
   v.Int(nullptr, c.mainDrawingKind);
   for (auto& flag : c.titleBlockFlags)
     v.Bool(nullptr, flag);
+  v.Stop(92);
+  v.Int("Datentabelle Zeichnung (1=vollständig 2=kurz)", c.drawingTableKind);
+  v.Text("Allgemeintoleranzen", c.generalTolerances, model::kGeneralTolerancesLength);
 }
 
 template <class V, class C>

@@ -160,6 +160,7 @@ void ApplyCorrections(model::Config& c, const std::string& startDir) {
   c.fontScalePercent = InRangeOr(c.fontScalePercent, 10, 1000, 100);
   c.angleDisplay = static_cast<Word>(InRangeOr(c.angleDisplay, 1, 2, 2));
   if (c.drawingFactor == 0) c.drawingFactor = 1.0L;
+  c.drawingTableKind = InRangeOr(c.drawingTableKind, 1, 2, 1);
 }
 
 void ApplyScreenSize(model::Config& c, const ScreenInfo& screen) {

@@ -10,11 +10,12 @@
 
 namespace kv40::model {
 
-inline constexpr int kLayerCount = 6;        // configurable CAD layers 0..5
-inline constexpr int kUpperLayerCount = 16;  // layers 16..31
-inline constexpr int kMaxPlotCommands = 5;   // command lines of the plot program
-inline constexpr int kLayerNameLength = 32;  // "Layer" names and "Textstil CAD"
-inline constexpr int kFontNameLength = 60;   // "Textstil Grafik", "Text Font Printout"
+inline constexpr int kLayerCount = 6;                // configurable CAD layers 0..5
+inline constexpr int kUpperLayerCount = 16;          // layers 16..31
+inline constexpr int kMaxPlotCommands = 5;           // command lines of the plot program
+inline constexpr int kLayerNameLength = 32;          // "Layer" names and "Textstil CAD"
+inline constexpr int kFontNameLength = 60;           // "Textstil Grafik", "Text Font Printout"
+inline constexpr int kGeneralTolerancesLength = 40;  // "Allgemeintoleranzen"
 
 inline constexpr const char* kDefaultGraphFont = "Arial";
 inline constexpr const char* kDefaultPrintFont = "Courier New";
@@ -131,6 +132,11 @@ struct Config {
   int mainDrawingKind = 0;        // 88 kind of drawing shown in the main window
   // 89-92 title block options: company title, file name, date, logo (FALSE = shown)
   std::array<bool, 4> titleBlockFlags{false, false, false, false};
+  // 93 the production drawing's data table: 1 the complete one a workshop needs, 2 the short
+  // one of earlier versions
+  int drawingTableKind = 1;
+  // 94 the general tolerances the title block states for every size without its own
+  std::string generalTolerances = "ISO 2768-mK";
 };
 
 }  // namespace kv40::model

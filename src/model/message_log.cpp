@@ -28,6 +28,24 @@ void AddMessage(MessageLog& log, std::string_view text) {
 void ResetMessages(MessageLog& log) {
   log.messageCount = 0;
   log.fatal = false;
+  log.invalid.clear();
+}
+
+void MarkInvalid(MessageLog& log, std::string_view field, int part, std::string_view message) {
+  AddMessage(log, message);
+  if (FindInvalid(log, field, part) != nullptr) return;
+  log.invalid.push_back({std::string(field), part, std::string(message)});
+}
+
+const InvalidResult* FindInvalid(const MessageLog& log, std::string_view field, int part) {
+  for (const InvalidResult& r : log.invalid) {
+    if (r.field == field && r.part == part) return &r;
+  }
+  return nullptr;
+}
+
+std::string InvalidText(const InvalidResult& r) {
+  return "— " + r.message;
 }
 
 }  // namespace kv40::model

@@ -188,6 +188,7 @@ void VisitSpecFields(State& s, Visitor&& v) {
   v("Smax", s.Smax);
   v("daEff", s.daEff);
   v("dNf", s.dNf);
+  v("dFf", s.dFf);
   v("Y", s.Y);
   v("Rs", s.Rs);
   v("Aao", s.Aao);

@@ -224,6 +224,9 @@ struct SpecState {
   // meshing and checks
   PartPair<Extended> daEff;
   PartPair<Extended> dNf;
+  // form diameter of the generated tooth: where the involute starts above the root fillet, at
+  // the tooth-thickness limit that puts it furthest into the mating tip (hub negative)
+  PartPair<Extended> dFf;
   Extended Y = 0;
   PartPair<Extended> Rs;
   Extended Aao = 0;

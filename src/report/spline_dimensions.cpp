@@ -1,6 +1,13 @@
 // The dimension sheet: geometry, generating tool, tooth dimensions, tolerances and inspection
 // dimensions of shaft and hub, on three pages.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "base/format.h"
+#include "base/utf8.h"
 #include "report/spline_report_parts.h"
 #include "report/writer.h"
 
@@ -29,6 +36,34 @@ void Lengths(ReportSession& p, const Fmt& f, const char* description, const char
   WriteRow5(p, description, symbol, f.mm(), f.Len(5, 3, shaft), f.Len(5, 3, hub));
 }
 
+// A length of part i in the column's width, or "—" when the calculation declared field
+// invalid; Invalids lists why.
+std::string Checked(const ReportSession& p, const char* field, int i, std::string text) {
+  if (model::FindInvalid(p.connection.log, field, i) == nullptr) return text;
+  const std::size_t width = base::CharCount(text);
+  return std::string(width > 1 ? width - 1 : 0, ' ') + "—";
+}
+
+// A row of both parts' lengths of the state's field, "—" where one is invalid.
+void CheckedLengths(ReportSession& p, const Fmt& f, const char* description, const char* field,
+                    const PartPair<Extended>& v, int decimals) {
+  WriteRow5(p, description, field, f.mm(), Checked(p, field, 1, f.Len(5, decimals, v[1])),
+            Checked(p, field, 2, f.Len(5, decimals, std::fabs(v[2]))));
+}
+
+// Below a section: "—" and the message of each invalid result among the fields.
+void Invalids(ReportSession& p, std::initializer_list<const char*> fields) {
+  std::vector<std::string> said;
+  for (const model::InvalidResult& r : p.connection.log.invalid) {
+    const bool listed =
+        std::any_of(fields.begin(), fields.end(), [&](const char* f) { return r.field == f; });
+    const std::string text = model::InvalidText(r);
+    if (!listed || std::find(said.begin(), said.end(), text) != said.end()) continue;
+    said.push_back(text);
+    WriteLine(p, text);
+  }
+}
+
 void Page1(ReportSession& p, const Fmt& f) {
   const model::SpecState& s = p.connection;
   WriteLine(p, "Welle: " + s.bez[1]);
@@ -47,8 +82,11 @@ void Page1(ReportSession& p, const Fmt& f) {
   Lengths(p, f, "Kopfkreisdurchmesser min", "da min", s.daLim[1], -s.da[2]);
   Lengths(p, f, "Kopfkreisdurchmesser max", "da max", s.da[1], -s.daLim[2]);
   Lengths(p, f, "Grundkreisdurchmesser", "db", s.db[1], -s.db[2]);
+  // where the involute starts, at the tooth-thickness limit nearest the mating tip
+  CheckedLengths(p, f, "Formkreisdurchmesser", "dFf", s.dFf, 3);
   Lengths(p, f, "Kopfspiel", "c", s.c[1], s.c[2]);
   Lengths(p, f, "Zahnhöhe", "h", s.h[1], s.h[2]);
+  Invalids(p, {"dFf"});
   WriteRow4(p, "tragende Zahnbreite", "b0", f.mm(), f.Len(5, 2, s.b0));
   WriteRow5(p, "Zahnbreite", "b", f.mm(), f.Len(5, 1, s.b[1]), f.Len(5, 1, s.b[2]));
 
@@ -123,10 +161,16 @@ void Page3(ReportSession& p, const Fmt& f) {
   measure("Zahnweite max. Einz.mess.", "WEmax", s.WEmax);
   measure("Zahnweite max. V.lehr.", "Wmax", s.Wmax);
   measure("Kugel-und Rollendurchmesser", "Dm", s.DM);
-  measure("Diametr.Zweirollenmaß theor.", "MdR", s.MdR);
-  measure("Diametr.Zweirollenmaß min.", "MdRmin", s.MdRmin);
-  measure("Diametr.Zweirollenmaß max.E.mess.", "MdREmax", s.MdREmax);
-  measure("Diametr.Zweirollenmaß max.V.lehr.", "MdRmax", s.MdRmax);
+  // a ball that sinks below the base circle gives no dimension
+  const auto ball = [&](const char* description, const char* field, const auto& v) {
+    WriteRow5(p, description, field, f.mm(), Checked(p, field, 1, f.Len(5, 3, v[1])),
+              Checked(p, field, 2, f.Len(5, 3, v[2])));
+  };
+  ball("Diametr.Zweirollenmaß theor.", "MdR", s.MdR);
+  ball("Diametr.Zweirollenmaß min.", "MdRmin", s.MdRmin);
+  ball("Diametr.Zweirollenmaß max.E.mess.", "MdREmax", s.MdREmax);
+  ball("Diametr.Zweirollenmaß max.V.lehr.", "MdRmax", s.MdRmax);
+  Invalids(p, {"MdR", "MdRmin", "MdREmax", "MdRmax"});
 }
 
 }  // namespace

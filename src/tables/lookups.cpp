@@ -31,8 +31,7 @@ std::int32_t Integer(const TableSession& p, int field) {
 }
 
 // Fields 1 to 13 of the current material record into the record of the part.
-void ReadMaterialRecord(TableSession& p, int part) {
-  model::SpecState& s = p.connection;
+void ReadMaterialRecord(const TableSession& p, model::SpecState& s, int part) {
   s.matnr[part] = base::CutChars(FieldText(p, 1), model::kMatnrLen);
   s.matname[part] = base::CutChars(FieldText(p, 2), model::kMatnameLen);
   s.matText3[part] = base::CutChars(FieldText(p, 3), model::kMatText3Len);
@@ -47,27 +46,26 @@ void ReadMaterialRecord(TableSession& p, int part) {
 }
 
 // fS and fH of the part from the row of its material group.
-void ReadGroupFactors(TableSession& p, int part) {
-  const int type = p.connection.wgroup[part];
+void ReadGroupFactors(TableSession& p, model::SpecState& s, int part) {
+  const int type = s.wgroup[part];
   CloseTable(p);
   if (!OpenTable(p, "kv8wstyp")) return;
   MakeIndex(p, FieldName(p, 1), "kv8wstyp");
   if (p.cancel) return;
   if (FindKey(p, base::IntBlankPad(type, 2))) {
-    p.connection.fS[part] = Number(p, part == 1 ? 5 : 7);
-    p.connection.fH[part] = Number(p, part == 1 ? 6 : 8);
+    s.fS[part] = Number(p, part == 1 ? 5 : 7);
+    s.fH[part] = Number(p, part == 1 ? 6 : 8);
     return;
   }
   const std::string message =
       "Werkstofftyp " + base::IntZeroPad(type, 2) + " " + "nicht gefunden" + ".";
   model::ShowError(p, message);
-  model::AddMessage(p.connection.log, message);
+  model::AddMessage(s.log, message);
 }
 
 }  // namespace
 
-void ReadDin5482Record(TableSession& p) {
-  model::SpecState& s = p.connection;
+void ReadDin5482Record(const TableSession& p, model::SpecState& s) {
   s.bez5482 = base::CutChars(FieldText(p, 1), model::kBez5482Len);
   s.d1 = Number(p, 2);
   s.d2 = Number(p, 3);
@@ -83,7 +81,7 @@ void ReadDin5482Record(TableSession& p) {
   s.text5482 = base::CutChars(FieldText(p, 13), model::kText5482Len);
 }
 
-int PickDin5482(TableSession& p, int kind) {
+int PickDin5482(TableSession& p, model::SpecState& s, int kind) {
   TableState& session = State(p);
   if (!model::RequireFile(p, TablePath(p, "din5482.dbf"))) return 0;
   SetBrowserTitles(p, kDinTitle1, kDinTitle2);
@@ -95,7 +93,7 @@ int PickDin5482(TableSession& p, int kind) {
     if (Browse(p, "", kind)) {
       picked = RecordNumber(p);
       session.din5482Record = picked;
-      if (kind != kEditTable) ReadDin5482Record(p);
+      if (kind != kEditTable) ReadDin5482Record(p, s);
     }
   }
   CloseTable(p);
@@ -103,7 +101,7 @@ int PickDin5482(TableSession& p, int kind) {
 }
 
 void ShowDin5482Table(TableSession& p) {
-  PickDin5482(p, kEditTable);
+  PickDin5482(p, p.connection, kEditTable);
 }
 
 void ReadDin5482Default(TableSession& p) {
@@ -112,22 +110,22 @@ void ReadDin5482Default(TableSession& p) {
   if (!OpenTableFile(p, TablePath(p, "din5482.dbf"))) return;
   if (RecordCount(p) > 0) {
     GoRecord(p, 1);
-    ReadDin5482Record(p);
+    ReadDin5482Record(p, p.connection);
   }
   CloseTable(p);
 }
 
-void PickMaterial(TableSession& p, int kind, int part) {
+void PickMaterial(TableSession& p, model::SpecState& s, int kind, int part) {
   TableState& session = State(p);
   SetBrowserTitles(p, std::string("Werkstoff ") + (part == 1 ? "Welle" : "Nabe"), kMaterialTitle);
   if (!OpenTable(p, "wkx1base")) return;
   MakeIndex(p, FieldName(p, 1), "wkx1base");
   if (p.cancel) return CloseTable(p);
-  if (!FindKey(p, p.connection.matnr[part])) GoRecord(p, session.materialRecord[part]);
+  if (!FindKey(p, s.matnr[part])) GoRecord(p, session.materialRecord[part]);
   if (Browse(p, kind == kPickRecord ? "CLOSE" : "", kind) && kind != kEditTable) {
-    ReadMaterialRecord(p, part);
+    ReadMaterialRecord(p, s, part);
     session.materialRecord[part] = RecordNumber(p);
-    ReadGroupFactors(p, part);
+    ReadGroupFactors(p, s, part);
   }
   CloseTable(p);
 }
@@ -137,9 +135,9 @@ void ShowMaterialTable(TableSession& p, int kind) {
   if (!OpenTable(p, "wkx1base")) return;
   MakeIndex(p, FieldName(p, 1), "wkx1base");
   if (!p.cancel && Browse(p, "", kind) && kind != kEditTable) {
-    ReadMaterialRecord(p, 1);
+    ReadMaterialRecord(p, p.connection, 1);
     State(p).materialRecord[1] = RecordNumber(p);
-    ReadGroupFactors(p, 1);
+    ReadGroupFactors(p, p.connection, 1);
   }
   CloseTable(p);
 }

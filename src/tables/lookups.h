@@ -15,17 +15,18 @@ inline constexpr int kEditTable = 0;
 inline constexpr int kPickRecord = 1;
 
 // Browses the DIN 5482 table (kind as above). With a picked record its fields 1 to 13 go
-// into the DIN 5482 block. Returns the record number taken, 0 when cancelled or failed.
-int PickDin5482(TableSession& p, int kind);
-// Reads record 1 of the DIN 5482 table into the block, when the table is there.
+// into the DIN 5482 block of s. Returns the record number taken, 0 when cancelled or failed.
+int PickDin5482(TableSession& p, model::SpecState& s, int kind);
+// Reads record 1 of the DIN 5482 table into the block of the open connection, when the table
+// is there.
 void ReadDin5482Default(TableSession& p);
-// Fields 1 to 13 of the current record into the DIN 5482 block.
-void ReadDin5482Record(TableSession& p);
+// Fields 1 to 13 of the current record into the DIN 5482 block of s.
+void ReadDin5482Record(const TableSession& p, model::SpecState& s);
 
-// Browses the material table for part 1 (shaft) or 2 (hub), starting at its material
+// Browses the material table for part 1 (shaft) or 2 (hub) of s, starting at its material
 // number. With kind not 0 the row taken fills the part's material record, and fS and fH
 // come from the row of its group in the material-group table.
-void PickMaterial(TableSession& p, int kind, int part);
+void PickMaterial(TableSession& p, model::SpecState& s, int kind, int part);
 // The Database menu's browsers of the material table and the material-group table; with
 // kind not 0 the current record is taken as for the shaft.
 void ShowMaterialTable(TableSession& p, int kind);

@@ -45,7 +45,7 @@ void RunItem(const char* name, Program& p, Shell& shell) {
   for (const MenuEntry& e : CommandTable()) {
     if (std::string(e.name) != name) continue;
     ASSERT_NE(e.handler, nullptr) << name;
-    e.handler(p, shell);
+    RunCommand(e, p, shell);
     return;
   }
   FAIL() << name << " not in the table";

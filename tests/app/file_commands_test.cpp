@@ -102,6 +102,7 @@ TEST(FileCommands, OpenCalculatesTheLoadedFile) {
 
   // a file that cannot be read keeps the connection, and nothing is calculated
   test::WriteBytes(dir / "kaputt.k40", "KV40\r\n");
+  model::ResetMessages(t.p.connection.log);  // the sample's findings may fill the log
   model::AddMessage(t.p.connection.log, "Warnung: alt");
   t.ui.AnswerOpenFile((dir / "kaputt.k40").string());
   EXPECT_FALSE(OpenInputFile(t.p, ""));

@@ -21,9 +21,11 @@ namespace fs = std::filesystem;
 // Records the dialogs the commands open; a dialog may be cancelled.
 struct RecordingShell final : test::QuietShell {
   explicit RecordingShell(Program& program) : p(program) {}
-  void RunDialog(InputDialog d) override {
+  InputEdit RunDialog(InputDialog d) override {
     dialogs.push_back(d);
-    p.cancel = cancelDialog;
+    InputEdit edit;
+    edit.accepted = !cancelDialog;
+    return edit;
   }
   Program& p;
   std::vector<InputDialog> dialogs;
@@ -41,7 +43,7 @@ struct Fixture {
     for (const MenuEntry& e : CommandTable()) {
       if (std::string(e.name) == item) {
         ASSERT_NE(e.handler, nullptr) << item;
-        e.handler(t.p, shell);
+        RunCommand(e, t.p, shell);
         return;
       }
     }

@@ -111,7 +111,7 @@ TEST(CodePage, ToAscii) {
   const Case cases[] = {
       {"Prüfmaß ±0,1 µm 30° m²", "Pruefmass +/-0,1 um 30deg m2"},
       {"ÄÖÜäöüéáúñ", "AeOeUeaeoeueeaun"},
-      {"═─", "--"},
+      {"═─—", "---"},
       {"μm", "um"},    // Greek mu as the codec may give it
       {"åÇ╔", "åÇ╔"},  // others stay
   };

@@ -59,7 +59,7 @@ TEST(DrawingTable, TextsStayInsideTheirCellsAndTheFrameIsClosed) {
     ASSERT_EQ(pic.texts.size(), 1 + c.table.rows.size() * c.table.rows[0].size());
     for (const TableText& t : pic.texts) {
       Extended left = 0, right = 0;
-      for (Extended w : c.layout.columns) {
+      for (Extended w : pic.columns) {
         right = left + w;
         if (t.x < right) break;
         left = right;
@@ -81,6 +81,40 @@ TEST(DrawingTable, TextsStayInsideTheirCellsAndTheFrameIsClosed) {
     EXPECT_TRUE(has({0, top}, {pic.width, top}));
     EXPECT_TRUE(has({0, bottom}, {0, top}));
     EXPECT_TRUE(has({pic.width, bottom}, {pic.width, top}));
+  }
+}
+
+// A text longer than its column widens that column and moves the ones right of it; a title
+// wider than the table widens the last column. Nothing is cut.
+TEST(DrawingTable, AColumnGrowsToItsLongestText) {
+  const TableLayout layout = DataTableLayout();  // 70, 36, 12; 2.1 mm a character
+  struct Case {
+    const char* name;
+    DrawingTable table;
+    std::vector<Extended> columns;
+  };
+  const std::string designation = "B 118.85 x 112.85 DIN 5482";  // 26 characters
+  const Case cases[] = {
+      {"short texts keep the layout", {{"T"}, {{"a", "b", "mm"}}}, {70, 36, 12}},
+      {"a long value widens the value column",
+       {{"T"}, {{"Bezeichnung", designation, ""}}},
+       {70, 26 * 2.1L + 2, 12}},
+      {"a long title widens the last column",
+       {{std::string(60, 'X')}, {{"a", "b", "mm"}}},
+       {70, 36, 60 * 2.1L + 2 - 106}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TablePicture pic = LayoutTable(c.table, layout);
+    ASSERT_EQ(pic.columns.size(), c.columns.size());
+    for (std::size_t i = 0; i < c.columns.size(); ++i)
+      EXPECT_NEAR(static_cast<double>(pic.columns[i]), static_cast<double>(c.columns[i]), 1e-9);
+    // the row's texts (after the title's) start one millimetre into their columns
+    Extended left = 0;
+    for (std::size_t i = 1; i < pic.texts.size(); ++i) {
+      EXPECT_NEAR(static_cast<double>(pic.texts[i].x), static_cast<double>(left + 1), 1e-9);
+      left += pic.columns[i - 1];
+    }
   }
 }
 

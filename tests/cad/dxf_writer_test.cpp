@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cad/kernel.h"
+#include "support/dxf_check.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -31,9 +32,7 @@ std::string Joined(const std::string& bytes) {
 // Runs body between the ENTITIES start and its end on the DXF device; the entity records.
 std::string Entities(test::TestProgram& t, const std::function<void(app::Program&)>& body) {
   test::TempDir dir;
-  t.p.batchCad = true;
-  t.p.currentFile = (dir / "e").string();
-  CadBeginDrawing(t.p, CadDevice::Dxf);
+  CadBeginDrawing(t.p, {CadDevice::Dxf, (dir / "e.dxf").string()});
   CadEntities(t.p);
   body(t.p);
   CadEndSection(t.p);
@@ -139,7 +138,8 @@ TEST(DxfWriter, HeaderAndTheStyleTable) {
   DxfWriter w(c);
   w.Header(0, -1, 420, 297);
   EXPECT_EQ(Joined(w.bytes()),
-            "  0|SECTION|  2|HEADER|  9|$EXTMIN| 10|0.000000| 20|-1.000000|  9|$EXTMAX|"
+            "  0|SECTION|  2|HEADER|  9|$ACADVER|  1|AC1009|  9|$DWGCODEPAGE|  3|DOS437|"
+            "  9|$EXTMIN| 10|0.000000| 20|-1.000000|  9|$EXTMAX|"
             " 10|420.000000| 20|297.000000|  9|$LIMMIN| 10|0.000000| 20|-1.000000|  9|$LIMMAX|"
             " 10|420.000000| 20|297.000000|  9|$LTSCALE| 40|15|  0|ENDSEC|");
   w.bytes().clear();
@@ -154,6 +154,48 @@ TEST(DxfWriter, HeaderAndTheStyleTable) {
   EXPECT_EQ(tables.substr(tables.find("  0|TABLE|  2|STYLE")),
             "  0|TABLE|  2|STYLE| 70|1|  0|STYLE|  2|STANDARD| 70|0| 40|0.0| 41|1.0| 50|0.0|"
             " 71|0| 42|3.5|  3|TXT8|  4||0|ENDTAB|  0|ENDSEC|");
+}
+
+// The header names the code page the texts are written in, so that a reader that follows it
+// (ezdxf here, LibreCAD likewise) gets the umlauts and the degree sign back.
+TEST(DxfWriter, TheHeaderNamesTheCodePageOfTheTexts) {
+  struct Case {
+    int mode;
+    const char* codePage;
+    const char* bytes;     // of the text as written
+    const char* readBack;  // by ezdxf, decoded by the header's code page
+  };
+  const Case cases[] = {
+      // ezdxf knows only the Windows code pages (it falls back to Windows-1252)
+      {1, "DOS437", "Fu\xe1kreis 30\xf8", nullptr},
+      {2, "ANSI_1252", "Fu\xdfkreis 30\xb0", "Fußkreis 30°"},
+      {3, "ANSI_1252", "Fusskreis 30deg", "Fusskreis 30deg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    test::TestProgram t;
+    t.p.config.fmt.cadTextMode = c.mode;
+    test::TempDir dir;
+    CadBeginDrawing(t.p, {CadDevice::Dxf, (dir / "cp.dxf").string()});
+    CadLimits(t.p, 0, 0, 10, 10);
+    CadTables(t.p, 0);
+    CadEntities(t.p);
+    CadText(t.p, "Fußkreis 30°", 0, 0);
+    CadEndSection(t.p);
+    CadEndDrawing(t.p);
+    const std::string all = Joined(test::ReadBytes(dir / "cp.dxf"));
+    EXPECT_EQ(all.rfind("  0|SECTION|  2|HEADER|  9|$ACADVER|  1|AC1009|  9|$DWGCODEPAGE|  3|" +
+                            std::string(c.codePage) + "|",
+                        0),
+              0u)
+        << all.substr(0, 120);
+    EXPECT_NE(all.find(std::string("|  1|") + c.bytes + "|"), std::string::npos);
+    if (c.readBack == nullptr) continue;
+    EXPECT_EQ(test::Shell("/usr/bin/python3 -c \"import ezdxf,sys; "
+                          "print(ezdxf.readfile(sys.argv[1]).modelspace()[0].dxf.text)\" '" +
+                          (dir / "cp.dxf").string() + "'"),
+              std::string(c.readBack) + "\n");
+  }
 }
 
 TEST(DxfWriter, TheThreeLayerTables) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "model/input_file.h"
 #include "support/dxf_check.h"
 #include "support/occt.h"
+#include "support/spline_blocks.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -31,10 +33,11 @@ struct Sample {
     EXPECT_TRUE(model::LoadInputFile(p, std::string(KV40_SOURCE_DATA_DIR) + "/beispiel1.k40"));
     calc::RecalcAll(p.connection, p.fmt(), p.cancel);
     p.random = &random;
-    p.batchCad = true;
     p.currentFile = (dir.path() / name).string();
     p.config.tempDir = dir.path().string() + "/";
   }
+  // The drawing into currentFile + the device's extension.
+  CadTarget To(CadDevice device) const { return NamedTarget(device, p.currentFile); }
   std::string Fault() const {
     return p.drawing.messages.empty() ? "" : p.drawing.messages.texts.front();
   }
@@ -64,7 +67,7 @@ TEST(ProductionDrawing, EveryEntryWrittenAsDxfPassesEzdxf) {
   for (int e = 1; e <= 9; ++e) {
     SCOPED_TRACE(e);
     Sample s(dir, "entry" + std::to_string(e));
-    DrawProductionEntry(s.p, CadDevice::Dxf, static_cast<ProductionEntry>(e));
+    DrawProductionEntry(s.p, s.To(CadDevice::Dxf), static_cast<ProductionEntry>(e));
     ASSERT_FALSE(s.p.cancel) << s.Fault();
     EXPECT_EQ(test::EzdxfAudit(dir / ("entry" + std::to_string(e) + ".dxf"), true), "ok");
   }
@@ -77,8 +80,8 @@ TEST(ProductionDrawing, WrittenAsIgesTheyReadInOpenCascadeWithTheDxfsExtents) {
         ProductionEntry::BothSheets, ProductionEntry::Quick}) {
     SCOPED_TRACE(static_cast<int>(e));
     Sample s(dir);
-    DrawProductionEntry(s.p, CadDevice::Dxf, e);
-    DrawProductionEntry(s.p, CadDevice::Iges, e);
+    DrawProductionEntry(s.p, s.To(CadDevice::Dxf), e);
+    DrawProductionEntry(s.p, s.To(CadDevice::Iges), e);
     ASSERT_FALSE(s.p.cancel) << s.Fault();
     const test::OcctReading iges = test::ReadWithOcct(dir / "sheet.igs");
     const test::OcctReading dxf = test::DxfGeometryBox(dir / "sheet.dxf");
@@ -96,17 +99,70 @@ TEST(ProductionDrawing, WrittenAsIgesTheyReadInOpenCascadeWithTheDxfsExtents) {
 TEST(ProductionDrawing, BothSheetsInsertFramesViewsAndTablesAsTheInsertionTableSays) {
   test::TempDir dir;
   Sample s(dir);
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::BothSheets);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::BothSheets);
   ASSERT_FALSE(s.p.cancel) << s.Fault();
-  // da1 = 49.5619, b1 = 45, b2 = 40, dB = 50, mn = 2: the shaft's scale 75 / da1 = 1.513259
-  // at 100 - 45 * 1.513259 / 2, the hub's 1.2 at 220 + 100 - 40 * 1.2 / 2
-  EXPECT_EQ(Probe("inserts", dir / "sheet.dxf"),
-            "FRAME_1 0.000000 0.000000 1.000000 1.000000 0.000000\n"
-            "FRAME_2 220.000000 0.000000 1.000000 1.000000 0.000000\n"
-            "TABELL1 45.000000 50.000000 1.000000 1.000000 0.000000\n"
-            "WELLE 65.951665 235.000000 1.513259 1.513259 0.000000\n"
-            "TABELL2 265.000000 50.000000 1.000000 1.000000 0.000000\n"
-            "NABE 296.000000 235.000000 1.200000 1.200000 0.000000\n");
+  const auto layout = LayoutProduction(s.p.connection, s.p.fmt(), DataTableKind::Complete,
+                                       ProductionEntry::BothSheets);
+  ASSERT_TRUE(layout.has_value());
+  std::string expected;
+  char line[200];
+  for (const BlockInsert& i : layout->inserts) {
+    std::snprintf(line, sizeof line, "%s %.6f %.6f %.6f %.6f 0.000000\n", i.name.c_str(),
+                  static_cast<double>(i.x), static_cast<double>(i.y), static_cast<double>(i.sx),
+                  static_cast<double>(i.sy));
+    expected += line;
+  }
+  EXPECT_EQ(Probe("inserts", dir / "sheet.dxf"), expected);
+  // the sample's views at 1:1 on their sheets, the hub's sheet 220 mm to the right
+  EXPECT_TRUE(Has(expected, "WELLE ")) << expected;
+  EXPECT_TRUE(Has(expected, "FRAME_2 220.000000 0.000000 1.000000 1.000000"));
+  EXPECT_EQ(layout->scale[1], (DrawingScale{1, 1}));
+  EXPECT_EQ(layout->scale[2], (DrawingScale{1, 1}));
+}
+
+// The sheets of a small, the sample and a large connection as a workshop gets them: nothing
+// outside the A4 paper, no text lower than 2.5 mm, the view's scale a standard one and stated
+// in the title block, no text of a view across a line of it.
+TEST(ProductionDrawing, SheetsOfThreeSizesFitA4AtAStatedStandardScale) {
+  struct Case {
+    const char* name;
+    Extended dB, m;  // 0: the sample
+    int z;
+    const char* scale;  // of both views
+  };
+  const Case cases[] = {
+      {"small 12.125 x 0.5 x 22", 12.125L, 0.5L, 22, "5:1"},
+      {"the sample", 0, 0, 0, "1:1"},
+      {"large 118.85 x 3 x 38", 118.85L, 3, 38, "1:2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    Sample s(dir);
+    if (c.dB > 0) {
+      model::SpecState& x = s.p.connection;
+      test::SelfDefinedBlock(x, c.dB, c.m, c.z);
+      x.b = Pair<Extended>(1.2L * c.dB, 1.2L * c.dB);
+      x.r1 = x.r2 = 0.16L * c.m;
+      calc::RecalcDimensions(x, s.p.fmt(), s.p.cancel, 0);
+      calc::RecalcAll(x, s.p.fmt(), s.p.cancel);
+      ASSERT_FALSE(x.log.fatal);
+    }
+    for (const auto e : {ProductionEntry::ShaftSheet, ProductionEntry::HubSheet}) {
+      SCOPED_TRACE(static_cast<int>(e));
+      DrawProductionEntry(s.p, s.To(CadDevice::Dxf), e);
+      ASSERT_FALSE(s.p.cancel) << s.Fault();
+      const fs::path dxf = dir / "sheet.dxf";
+      EXPECT_EQ(test::SheetProblems(dxf, 210, 297, 2.5), "ok");
+      // the header's extents are the paper's
+      const std::string head = ReadFile(dxf).substr(0, 400);
+      EXPECT_TRUE(Has(head, "$EXTMAX\r\n 10\r\n210.000000\r\n 20\r\n297.000000")) << head;
+      const std::string frame = Probe("texts", dxf, "FRAME_1");
+      EXPECT_TRUE(Has(frame, std::string(" Maßstab ") + c.scale + "\n")) << frame;
+      const std::string view = e == ProductionEntry::ShaftSheet ? "WELLE" : "NABE";
+      EXPECT_EQ(Probe("crossings", dxf, view + "' '0,1,2,3,4,5"), "ok\n");
+    }
+  }
 }
 
 TEST(ProductionDrawing, TheTitleBlockShowsTheLastEightChanges) {
@@ -120,7 +176,7 @@ TEST(ProductionDrawing, TheTitleBlockShowsTheLastEightChanges) {
   }
   s.p.connection.zname[1] = "Welle 50";
   s.p.connection.znr[1] = "KV40-0001-01";
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::ShaftSheet);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::ShaftSheet);
   ASSERT_FALSE(s.p.cancel) << s.Fault();
   const std::string texts = Probe("texts", dir / "sheet.dxf", "FRAME_1");
   EXPECT_TRUE(Has(texts, "21.0000 10.7000 e\n")) << texts;  // entry 5, the oldest shown
@@ -141,10 +197,10 @@ TEST(ProductionDrawing, TheTablesShowPinsWhenTheOptionIsSet) {
     SCOPED_TRACE(pins);
     Sample s(dir);
     s.p.connection.pinTable = pins;
-    DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::ShaftTable);
+    DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::ShaftTable);
     ASSERT_FALSE(s.p.cancel) << s.Fault();
     const std::string texts = Probe("texts", dir / "sheet.dxf", "*");
-    EXPECT_EQ(Has(texts, "Prüfmaß Mi (DM=4) nom"), pins) << texts;
+    EXPECT_EQ(Has(texts, "Prüfmaß Me (DM=4) nom"), pins) << texts;
     EXPECT_EQ(Has(texts, "Zahnweite (k=4) W"), !pins);
     EXPECT_TRUE(Has(texts, "ZAHNWELLE "));
     EXPECT_FALSE(Has(texts, "ZAHNNABE "));
@@ -154,7 +210,7 @@ TEST(ProductionDrawing, TheTablesShowPinsWhenTheOptionIsSet) {
 TEST(ProductionDrawing, TheShaftEndHatchLiesInsideItsOutline) {
   test::TempDir dir;
   Sample s(dir);
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::ShaftView);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::ShaftView);
   ASSERT_FALSE(s.p.cancel) << s.Fault();
   EXPECT_EQ(Probe("hatch", dir / "sheet.dxf", "WLSTUMP"), "ok\n");
 }
@@ -165,7 +221,7 @@ TEST(ProductionDrawing, BreakLinesRepeatForTheSameSeed) {
   const std::uint64_t seeds[3] = {7, 7, 8};
   for (int i = 0; i < 3; ++i) {
     Sample s(dir, "hub" + std::to_string(i), seeds[i]);
-    DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::HubView);
+    DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::HubView);
     ASSERT_FALSE(s.p.cancel) << s.Fault();
     files[i] = ReadFile(dir / ("hub" + std::to_string(i) + ".dxf"));
   }
@@ -178,7 +234,7 @@ TEST(ProductionDrawing, NoFiniteScaleGivesNoDrawingAndLeavesTheCalculationAlone)
   Sample s(dir);
   s.p.connection.b[2] = 0;
   const int messages = s.p.connection.log.messageCount;
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::HubSheet);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::HubSheet);
   EXPECT_TRUE(s.p.cancel);
   EXPECT_FALSE(s.Fault().empty());
   EXPECT_EQ(s.t.ui.MessageTexts(), std::vector<std::string>{s.Fault()});
@@ -194,7 +250,7 @@ TEST(ProductionDrawing, AFatalCalculationShowsTheMessageListInstead) {
   calc::RecalcAll(s.p.connection, s.p.fmt(), s.p.cancel);
   ASSERT_TRUE(s.p.connection.log.fatal);
   s.t.ui.Cancel(test::PromptKind::Choose);  // the message list, closed
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::Quick);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::Quick);
   EXPECT_FALSE(fs::exists(dir / "sheet.dxf"));
   EXPECT_EQ(s.t.ui.Pending(), 0u);
 }
@@ -203,7 +259,7 @@ TEST(ProductionDrawing, TheMenuDrawsEachChosenEntryUntilBack) {
   test::TempDir dir;
   Sample s(dir);
   s.t.ui.AnswerChoose(3).AnswerChoose(10);
-  ProductionDrawing(s.p, CadDevice::Dxf, 0);
+  ProductionDrawing(s.p, s.To(CadDevice::Dxf), 0);
   const auto asked = s.t.ui.Of(test::PromptKind::Choose);
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].text, "Bitte wählen ..");

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "cad/drawing_table.h"
+#include "cad/production_views.h"
 #include "calc/driver.h"
 #include "model/input_file.h"
+#include "support/spline_blocks.h"
 #include "support/test_program.h"
 
 namespace kv40::cad {
@@ -21,51 +26,44 @@ struct Sample {
   }
 };
 
-// min(75 / 49.5619, 100 / (20 + 45)) and min(90 / 75, 100 / 40)
-constexpr double kShaftScale = 75 / 49.56189488;
-constexpr double kHubScale = 1.2;
-constexpr double kShaftX = 100 - 45 * kShaftScale / 2;
-constexpr double kHubX = 100 - 40 * kHubScale / 2;
+std::optional<ProductionLayout> Layout(const Sample& x, ProductionEntry e) {
+  return LayoutProduction(x.s, x.t.p.fmt(), DataTableKind::Complete, e);
+}
 
 struct Insert {
   const char* name;
   double x, y, sx, sy;
 };
 
-TEST(ProductionLayout, LimitsBlocksAndInsertionsOfEveryEntry) {
+// The entries' limits, blocks and the insertions that do not depend on the view's scale.
+TEST(ProductionLayout, LimitsBlocksAndTableInsertionsOfEveryEntry) {
   struct Case {
     ProductionEntry entry;
-    double xmin, ymin, xmax, ymax;
+    double xmin, ymin, xmax, ymax;  // NAN: the view's own extents
     std::vector<std::string> blocks;
-    std::vector<Insert> inserts;
+    std::vector<Insert> inserts;  // the views are checked with the sheet plan
   };
   const Case cases[] = {
-      {ProductionEntry::ShaftView,
-       -10,
-       -0.6 * 49.56189488,
-       25 + 45 + 20,
-       0.6 * 49.56189488,
-       {"WLSTUMP"},
-       {}},
-      {ProductionEntry::HubView, -10, -55, 50, 55, {}, {}},
-      {ProductionEntry::ShaftTable, -5, -5, 130, 130, {}, {}},
-      {ProductionEntry::HubTable, -5, -5, 130, 130, {}, {}},
+      {ProductionEntry::ShaftView, NAN, NAN, NAN, NAN, {"WLSTUMP"}, {}},
+      {ProductionEntry::HubView, NAN, NAN, NAN, NAN, {}, {}},
+      // the complete table is 126 mm wide: the limits hold it
+      {ProductionEntry::ShaftTable, -5, -5, 131, 130, {}, {}},
+      {ProductionEntry::HubTable, -5, -5, 131, 130, {}, {}},
+      // the sheet is the A4 paper itself
       {ProductionEntry::ShaftSheet,
-       -5,
-       -5,
-       225,
-       310,
+       0,
+       0,
+       210,
+       297,
        {"FRAME_1", "WLSTUMP", "WELLE", "TABELLE"},
-       {{"FRAME_1", 0, 0, 1, 1},
-        {"TABELLE", 45, 50, 1, 1},
-        {"WELLE", kShaftX, 235, kShaftScale, kShaftScale}}},
+       {{"FRAME_1", 0, 0, 1, 1}, {"TABELLE", 45, 50, 1, 1}}},
       {ProductionEntry::HubSheet,
-       -5,
-       -5,
-       225,
-       310,
+       0,
+       0,
+       210,
+       297,
        {"FRAME_1", "NABE", "TABELLE"},
-       {{"FRAME_1", 0, 0, 1, 1}, {"TABELLE", 45, 50, 1, 1}, {"NABE", kHubX, 235, 1.2, 1.2}}},
+       {{"FRAME_1", 0, 0, 1, 1}, {"TABELLE", 45, 50, 1, 1}}},
       {ProductionEntry::Tables,
        0,
        0,
@@ -74,17 +72,15 @@ TEST(ProductionLayout, LimitsBlocksAndInsertionsOfEveryEntry) {
        {"TAB1", "TAB2"},
        {{"TAB1", 2, 10, 0.6, 0.75}, {"TAB2", 82, 10, 0.6, 0.75}}},
       {ProductionEntry::BothSheets,
-       -5,
-       -5,
-       435,
-       310,
+       0,
+       0,
+       430,
+       297,
        {"FRAME_1", "FRAME_2", "WLSTUMP", "WELLE", "TABELL1", "NABE", "TABELL2"},
        {{"FRAME_1", 0, 0, 1, 1},
         {"FRAME_2", 220, 0, 1, 1},
         {"TABELL1", 45, 50, 1, 1},
-        {"WELLE", kShaftX, 235, kShaftScale, kShaftScale},
-        {"TABELL2", 265, 50, 1, 1},
-        {"NABE", 220 + kHubX, 235, 1.2, 1.2}}},
+        {"TABELL2", 265, 50, 1, 1}}},
       {ProductionEntry::Quick,
        0,
        0,
@@ -99,37 +95,104 @@ TEST(ProductionLayout, LimitsBlocksAndInsertionsOfEveryEntry) {
   Sample x;
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.entry));
-    const auto l = LayoutProduction(x.s, c.entry);
+    const auto l = Layout(x, c.entry);
     ASSERT_TRUE(l.has_value());
-    EXPECT_NEAR(static_cast<double>(l->xmin), c.xmin, 1e-6);
-    EXPECT_NEAR(static_cast<double>(l->ymin), c.ymin, 1e-6);
-    EXPECT_NEAR(static_cast<double>(l->xmax), c.xmax, 1e-6);
-    EXPECT_NEAR(static_cast<double>(l->ymax), c.ymax, 1e-6);
+    if (std::isnan(c.xmin)) {
+      const int part = c.entry == ProductionEntry::ShaftView ? 1 : 2;
+      const Extended f = l->scale[part].factor();
+      const ViewBox box =
+          part == 1 ? ShaftViewExtents(x.s, x.t.p.fmt(), f) : HubViewExtents(x.s, x.t.p.fmt(), f);
+      EXPECT_EQ(l->xmin, box.xmin);
+      EXPECT_EQ(l->ymax, box.ymax);
+    } else {
+      EXPECT_NEAR(static_cast<double>(l->xmin), c.xmin, 1e-6);
+      EXPECT_NEAR(static_cast<double>(l->ymin), c.ymin, 1e-6);
+      EXPECT_NEAR(static_cast<double>(l->xmax), c.xmax, 1e-6);
+      EXPECT_NEAR(static_cast<double>(l->ymax), c.ymax, 1e-6);
+    }
     std::vector<std::string> names;
     for (const BlockDef& b : l->blocks)
       names.push_back(b.name);
     EXPECT_EQ(names, c.blocks);
-    ASSERT_EQ(l->inserts.size(), c.inserts.size());
-    for (std::size_t i = 0; i < c.inserts.size(); ++i) {
-      SCOPED_TRACE(c.inserts[i].name);
-      const BlockInsert& got = l->inserts[i];
-      EXPECT_EQ(got.name, c.inserts[i].name);
-      EXPECT_NEAR(static_cast<double>(got.x), c.inserts[i].x, 1e-6);
-      EXPECT_NEAR(static_cast<double>(got.y), c.inserts[i].y, 1e-9);
-      EXPECT_NEAR(static_cast<double>(got.sx), c.inserts[i].sx, 1e-9);
-      EXPECT_NEAR(static_cast<double>(got.sy), c.inserts[i].sy, 1e-9);
+    for (const Insert& want : c.inserts) {
+      SCOPED_TRACE(want.name);
+      const auto got = std::find_if(l->inserts.begin(), l->inserts.end(),
+                                    [&](const BlockInsert& i) { return i.name == want.name; });
+      ASSERT_NE(got, l->inserts.end());
+      EXPECT_NEAR(static_cast<double>(got->x), want.x, 1e-6);
+      EXPECT_NEAR(static_cast<double>(got->y), want.y, 1e-9);
+      EXPECT_NEAR(static_cast<double>(got->sx), want.sx, 1e-9);
+      EXPECT_NEAR(static_cast<double>(got->sy), want.sy, 1e-9);
     }
   }
-  EXPECT_FALSE(LayoutProduction(x.s, ProductionEntry::Back).has_value());
+  EXPECT_FALSE(Layout(x, ProductionEntry::Back).has_value());
+}
+
+// Each sheet draws its view at the largest standard scale at which the view with its
+// dimensions and designation fits the frame above the table: for the sample 1:1, for a small
+// connection an enlargement, for a large one a reduction.
+TEST(ProductionLayout, TheViewAtTheLargestStandardScaleThatFitsAboveTheTable) {
+  struct Case {
+    const char* name;
+    Extended dB, m;  // 0: the sample
+    int z;
+    DrawingScale shaft, hub;
+  };
+  const Case cases[] = {
+      {"the sample 50 x 2 x 24", 0, 0, 0, {1, 1}, {1, 1}},
+      {"small, 12.125 x 0.5 x 22", 12.125L, 0.5L, 22, {5, 1}, {5, 1}},
+      {"large, 118.85 x 3 x 38", 118.85L, 3, 38, {1, 2}, {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sample x;
+    if (c.dB > 0) {
+      test::SelfDefinedBlock(x.s, c.dB, c.m, c.z);
+      x.s.b = Pair<Extended>(1.2L * c.dB, 1.2L * c.dB);
+      calc::RecalcDimensions(x.s, x.t.p.fmt(), x.t.p.cancel, 0);
+    }
+    for (int part = 1; part <= 2; ++part) {
+      SCOPED_TRACE(part);
+      const SheetPlan plan = PlanSheet(x.s, x.t.p.fmt(), DataTableKind::Complete, part);
+      EXPECT_EQ(plan.scale, part == 1 ? c.shaft : c.hub) << plan.scale.Text();
+      const auto box = [&](const DrawingScale& scale) {
+        const Extended f = scale.factor();
+        return part == 1 ? ShaftViewExtents(x.s, x.t.p.fmt(), f)
+                         : HubViewExtents(x.s, x.t.p.fmt(), f);
+      };
+      // on the sheet: inside the frame, above the table and the title block
+      const ViewBox b = box(plan.scale);
+      const Extended f = plan.scale.factor();
+      EXPECT_EQ(plan.view.sx, f);
+      EXPECT_GE(plan.view.x + f * b.xmin, 18);
+      EXPECT_LE(plan.view.x + f * b.xmax, 205);
+      EXPECT_LE(plan.view.y + f * b.ymax, 292);
+      const TablePicture table =
+          LayoutTable(*PartDataTable(x.s, x.t.p.fmt(), part), DataTableLayout());
+      EXPECT_GE(plan.view.y + f * b.ymin, plan.table.y + table.height);
+      // the next larger scale would not fit the room (182 x the height above the table)
+      const auto& all = StandardScales();
+      const auto at = std::find(all.begin(), all.end(), plan.scale);
+      ASSERT_NE(at, all.end());
+      if (at != all.begin()) {
+        const DrawingScale larger = *(at - 1);
+        const ViewBox bl = box(larger);
+        const Extended fl = larger.factor();
+        const bool fits = fl * (bl.xmax - bl.xmin) <= 177 &&
+                          fl * (bl.ymax - bl.ymin) <= 287 - 6 - plan.table.y - table.height;
+        EXPECT_FALSE(fits) << larger.Text();
+      }
+    }
+  }
 }
 
 TEST(ProductionLayout, TheHubsTitleBlockFramesTheHubSheet) {
   Sample x;
-  const auto hub = LayoutProduction(x.s, ProductionEntry::HubSheet);
+  const auto hub = Layout(x, ProductionEntry::HubSheet);
   ASSERT_TRUE(hub.has_value());
   EXPECT_EQ(hub->blocks[0].content, Content::HubFrame);
   EXPECT_EQ(hub->blocks[2].content, Content::HubTable);
-  const auto both = LayoutProduction(x.s, ProductionEntry::BothSheets);
+  const auto both = Layout(x, ProductionEntry::BothSheets);
   EXPECT_EQ(both->blocks[0].content, Content::ShaftFrame);
   EXPECT_EQ(both->blocks[1].content, Content::HubFrame);
 }
@@ -169,7 +232,7 @@ TEST(ProductionLayout, SizesOfZeroGiveNoViewInsteadOfAnInfiniteScale) {
     for (int e = 1; e <= 9; ++e) {
       const auto entry = static_cast<E>(e);
       const bool refused = std::find(c.refused.begin(), c.refused.end(), entry) != c.refused.end();
-      EXPECT_EQ(LayoutProduction(x.s, entry).has_value(), !refused) << "entry " << e;
+      EXPECT_EQ(Layout(x, entry).has_value(), !refused) << "entry " << e;
     }
   }
 }

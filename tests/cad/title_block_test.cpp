@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -56,18 +57,17 @@ TEST(TitleBlock, TheLastEightChangesFromRowOneUp) {
 // The title block alone as a block of a DXF drawing, inserted at the origin.
 struct Sheet {
   explicit Sheet(const test::TempDir& dir) {
-    p.batchCad = true;
     p.currentFile = (dir.path() / "frame").string();
     p.config.tempDir = dir.path().string() + "/";
     file = dir / "frame.dxf";
   }
   void Draw(CadDevice device = CadDevice::Dxf) {
-    CadBeginDrawing(p, device);
+    CadBeginDrawing(p, NamedTarget(device, p.currentFile));
     CadLimits(p, -5, -5, 225, 310);
     CadTables(p, 2);
     CadBeginBlocks(p);
     CadBlock(p, "FRAME_1");
-    TitleBlock(p, "Zahnwelle", "zweite Zeile", "KV40-1");
+    TitleBlock(p, texts);
     CadEndBlock(p);
     CadEndSection(p);
     CadEntities(p);
@@ -81,6 +81,8 @@ struct Sheet {
   test::TestProgram t;
   app::Program& p = t.p;
   fs::path file;
+  TitleBlockTexts texts{"Zahnwelle", "zweite Zeile", "KV40-1",     "2:1",
+                        "42CrMo4",   "1.7225",       "ISO 2768-mK"};
 };
 
 bool Has(const std::string& text, const std::string& part) {
@@ -108,17 +110,27 @@ TEST(TitleBlock, OptionsLeaveOutFooterDateSignatureLine) {
     ASSERT_FALSE(s.p.cancel);
     EXPECT_EQ(test::EzdxfAudit(s.file, true), "ok");
     const std::string texts = s.Texts();
+    // inside the sheet: the signature line in the top margin, file and date in the bottom one
     EXPECT_EQ(
-        Has(texts, "1.0000 300.0000 3.5000 0.0000 QUENTAR   KV40   Passverzahnung DIN 5482  V1.3"),
+        Has(texts, "18.0000 293.5000 2.5000 0.0000 QUENTAR   KV40   Passverzahnung DIN 5482  V1.3"),
         c.signature)
         << texts;
-    EXPECT_EQ(Has(texts, "18.0000 1.0000 1.5000 0.0000 " + s.p.currentFile), c.fileName);
-    EXPECT_EQ(Has(texts, "18.0000 2.9000 1.5000 0.0000 10.12.2026 10:30\n"), c.date) << texts;
+    EXPECT_EQ(Has(texts, "18.0000 1.2000 2.5000 0.0000 " + s.p.currentFile), c.fileName);
+    EXPECT_EQ(Has(texts, "177.0000 1.2000 2.5000 0.0000 10.12.2026 10:30\n"), c.date) << texts;
     // always there: the names, the protection notices turned upwards, the labels
     EXPECT_TRUE(Has(texts, "120.0000 32.5000 5.0000 0.0000 Zahnwelle\n"));
     EXPECT_TRUE(Has(texts, "120.0000 25.0000 3.5000 0.0000 zweite Zeile\n"));
-    EXPECT_TRUE(Has(texts, "4.0000 10.0000 1.8000 90.0000 Copying of this document"));
-    EXPECT_TRUE(Has(texts, "74.0000 23.2000 1.8000 0.0000 Frei\n"));
+    EXPECT_TRUE(Has(texts, "4.0000 10.0000 2.5000 90.0000 Copying of this document"));
+    EXPECT_TRUE(Has(texts, "4.0000 155.0000 2.5000 90.0000 Weitergabe sowie"));
+    EXPECT_TRUE(Has(texts, "74.0000 23.2000 2.5000 0.0000 Frei\n"));
+    // the scale of the view, the material and the general tolerances
+    for (const char* field :
+         {"74.0000 18.6000 2.5000 0.0000 Werkstoff\n", "74.0000 14.4000 2.5000 0.0000 42CrMo4\n",
+          "74.0000 10.2000 2.5000 0.0000 1.7225\n", "74.0000 6.0000 2.5000 0.0000 Maßstab 2:1\n",
+          "117.0000 6.0000 2.5000 0.0000 Allgemeintoleranzen\n",
+          "161.0000 6.0000 2.5000 0.0000 ISO 2768-mK\n"}) {
+      EXPECT_TRUE(Has(texts, field)) << field;
+    }
   }
 }
 
@@ -132,14 +144,40 @@ TEST(TitleBlock, DrawingInformationAndFreeTexts) {
   s.p.docu.drawingInfo.drawingTexts[0] = {30, 250, 4, 0, "Einsatzgehärtet"};
   // no height: written in the style the first text left in force
   s.p.docu.drawingInfo.drawingTexts[1] = {30, 240, 0, 0, "60 HRC"};
+  s.p.docu.drawingInfo.drawingTextCount = 3;
+  s.p.docu.drawingInfo.drawingTexts[2] = {30, 230, 1.5L, 0, "klein"};  // raised to 2.5 mm
   s.Draw();
   ASSERT_FALSE(s.p.cancel);
   const std::string texts = s.Texts();
-  EXPECT_TRUE(Has(texts, "83.0000 35.6000 1.8000 0.0000 01.02.2026\n")) << texts;
-  EXPECT_TRUE(Has(texts, "99.0000 31.4000 1.8000 0.0000 Meier\n"));
-  EXPECT_TRUE(Has(texts, "74.0000 23.2000 1.8000 0.0000 Freigabe\n"));
+  EXPECT_TRUE(Has(texts, "83.0000 35.6000 2.5000 0.0000 01.02.2026\n")) << texts;
+  EXPECT_TRUE(Has(texts, "99.0000 31.4000 2.5000 0.0000 Meier\n"));
+  EXPECT_TRUE(Has(texts, "74.0000 23.2000 2.5000 0.0000 Freigabe\n"));
   EXPECT_TRUE(Has(texts, "30.0000 250.0000 4.0000 0.0000 Einsatzgehärtet\n"));
   EXPECT_TRUE(Has(texts, "30.0000 240.0000 4.0000 0.0000 60 HRC\n"));
+  EXPECT_TRUE(Has(texts, "30.0000 230.0000 2.5000 0.0000 klein\n"));
+}
+
+// With every field at its longest the frame keeps its texts at 2.5 mm or more and inside the
+// A4 sheet; a text too long for its field is drawn narrower, not lower.
+TEST(TitleBlock, EveryTextAtLeast2_5mmHighAndInsideTheSheet) {
+  test::TempDir dir;
+  Sheet s(dir);
+  auto& d = s.p.docu;
+  d.changeCount = 9;
+  for (auto& c : d.changeList)
+    c = {std::string(model::kChangeTextLen, 'W'), "31.12.2026", std::string(model::kEditorLen, 'M'),
+         ""};
+  d.drawingInfo.drawnBy = d.drawingInfo.checkedBy = std::string(model::kInfoFieldLen, 'W');
+  d.drawingInfo.drawnDate = "31.12.2026";
+  s.texts = {std::string(25, 'W'), std::string(30, 'W'),
+             std::string(18, 'W'), "1:10000",
+             std::string(18, 'W'), "1.7225",
+             std::string(40, 'W')};
+  s.p.currentFile = (dir.path() / std::string(150, 'f')).string();
+  s.file = s.p.currentFile + ".dxf";
+  s.Draw();
+  ASSERT_FALSE(s.p.cancel);
+  EXPECT_EQ(test::SheetProblems(s.file, 210, 297, 2.5), "ok");
 }
 
 TEST(TitleBlock, TheUsersLogoInAnyLetterCaseOnTheScreenAndThePlotOnly) {

@@ -33,12 +33,11 @@ struct Pictures {
     bool cancel = false;
     calc::RecalcAll(p.connection, p.fmt(), cancel);
     if (z == 8) p.connection.xem[1] = -0.3L;
-    p.batchCad = true;
     p.currentFile = (dir.path() / "tooth").string();
   }
   fs::path Draw(CadDevice device, int part, int picture) {
     p.cancel = false;
-    ToothFormDrawing(p, device, part, picture);
+    ToothFormDrawing(p, NamedTarget(device, p.currentFile), part, picture);
     return fs::path(p.currentFile + (device == CadDevice::Iges ? ".igs" : ".dxf"));
   }
   test::TestProgram t;
@@ -240,6 +239,31 @@ TEST(ToothPictures, ToolDataLinesOfWhatTheToolHas) {
   // a tool with a root rounding says so
   pic.p.connection.kP0[2] = 0.2L;
   EXPECT_TRUE(has(texts(2), "rfP0 = 0.1 * mn = 0.2 mm"));
+}
+
+// The rack tool's caption and data stand beside the tool, crossing none of its lines; where
+// shaft and hub are drawn together each has a layer (and so a colour) of its own.
+TEST(ToothPictures, CaptionsOffTheToolAndPartsOnLayersOfTheirOwn) {
+  const std::string probe = std::string(KV40_TEST_DATA_DIR) + "/../support/drawing_probe.py";
+  test::TempDir dir;
+  Pictures pic(dir);
+  for (int part = 1; part <= 2; ++part) {
+    SCOPED_TRACE(part);
+    const fs::path dxf = pic.Draw(CadDevice::Dxf, part, kToolPicture);
+    EXPECT_EQ(test::Shell("/usr/bin/python3 '" + probe + "' crossings '" + dxf.string() +
+                          "' '*' 0,1,2,3,5"),
+              "ok\n");
+  }
+  for (const int picture : {kMeshingPicture, kPairPicture}) {
+    SCOPED_TRACE(picture);
+    const fs::path dxf = pic.Draw(CadDevice::Dxf, 1, picture);
+    const auto layers = [&](const char* block) {
+      return test::Shell("/usr/bin/python3 '" + probe + "' entities '" + dxf.string() + "' " +
+                         block + " | cut -d' ' -f1,2 | sort -u");
+    };
+    EXPECT_EQ(layers("EVOLV1"), "POLYLINE 5\n");
+    EXPECT_EQ(layers("EVOLV2"), "POLYLINE 4\n");
+  }
 }
 
 TEST(ToothFormMenu, ConfigFromTheMenuThenBack) {

@@ -149,7 +149,9 @@ TEST(DrawingValues, FollowTheGeneratingShift) {
   const PartPair<Extended> more = Pair(s.xemaxM[1] + 0.1L, s.xemaxM[2] + 0.1L);
   DrawingValues(p.connection, more);
   EXPECT_NEAR(D(s.dfe[1] - s.df[1]), 0.2 * 2, 1e-12);
-  EXPECT_NEAR(D(s.dae[2] - s.da[2]), 0.2 * 2, 1e-12);
+  // the tip is turned before the teeth are cut: it does not follow the infeed
+  EXPECT_EQ(s.dae[1], s.da[1]);
+  EXPECT_EQ(s.dae[2], s.da[2]);
   EXPECT_NEAR(D(s.sne[1] - s.snmax[1]), D(0.2L * std::tan(DegToRad(30)) * 2), 1e-12);
 
   // a picture centre distance has no finite operating circles for the coaxial pair

@@ -88,7 +88,9 @@ TEST(ResultsJson, AnOutsideParserReadsEveryField) {
   const std::string script = R"py(import json, sys
 d = json.load(open(sys.argv[1], encoding="utf-8"))
 s = d["MdR"]
-assert len(s) == 2 and s[0] > 0 and s[1] < 0, s
+# the hub's default ball sinks below its base circle: no dimension, not a number
+assert len(s) == 2 and s[0] > 0 and s[1] is None, s
+assert "Fehler : Dm ball !  (2)" in d["messages"], d["messages"]
 assert d["z"] == [11, -11]
 assert d["zname"][0] == "Welle \"A\"\\1\tÜbermaß", d["zname"]
 assert d["znr"][1] == "ctl\x01\n"
@@ -98,12 +100,12 @@ assert d["tolcode"] == ["9h", "10H"]
 assert d["kinkP0"] == [False, False]
 assert len(d["text"]) == 3 and len(d["aux"]) == 5
 for key in ("hfP0*", "haP0*", "rhoaP0*", "kP0*", "prP0*", "hkP0*", "Wmin", "xemaxM", "Seq",
-            "dNf", "Y", "jtmax", "WEmax", "MdREmax", "daLim", "dfLim", "Tszul", "messages"):
+            "dNf", "dFf", "Y", "jtmax", "WEmax", "MdREmax", "daLim", "dfLim", "Tszul", "messages"):
     assert key in d, key
 assert d["fatal"] is False
 assert "Fehler : Seq<1 (0.00 Welle)" not in d["messages"], d["messages"]
 assert all(isinstance(m, str) for m in d["messages"])
-assert len(d) == 177, len(d)
+assert len(d) == 178, len(d)
 )py";
   EXPECT_TRUE(PythonAccepts(file, script));
 }

@@ -9,6 +9,11 @@ tool with the tip radius reaches them (opening by a disc of that radius).
 Reads a JSON case on standard input; the outline to check is the right half of one tooth in
 the frame with the tooth on the positive y axis (space centre first, tip last). Prints the
 largest distances in mm between outline and cut boundary, both ways, per region.
+
+With "form": true it also prints where the cut tooth's flank leaves the involute: "form_radius",
+the largest radius at which the cut leaves more than 0.2 um of material outside the involute of
+its flank (the fillet below the form circle), and with "probe": R, "beyond_at_probe", the
+material outside the involute at radius R (where the mating part's tip corner would touch).
 """
 import json
 import math
@@ -24,8 +29,11 @@ def arc_points(cx, cy, r, a0, a1, n):
 
 
 def rack_tooth(c):
-    """One tool tooth in rack coordinates (u along the pitch line, w depth into the gear)."""
+    """One tool tooth in rack coordinates (u along the pitch line, w depth into the gear). The
+    tip of the blank is turned beforehand: the tool's root stays clear of it, whatever the
+    infeed."""
     mn, a, ha, hf, rho, xe = c["mn"], math.radians(c["alpha_deg"]), c["haP0"], c["hfP0"], c["rho"], c["xe"]
+    hf = max(hf, c["ra"] - c["z"] * mn / 2 - xe * mn + 0.05 * mn)
     w_datum = -xe * mn            # the tooth is pi*mn/2 thick here
     w_tip = w_datum + ha
     w_root = w_datum - hf
@@ -144,6 +152,56 @@ def outline_samples(vertices):
     return pts
 
 
+def involute_angle(c, R):
+    """Polar angle (from the tooth axis) of the right flank's involute at radius R: the
+    shaft's tooth narrows outwards, the hub's widens."""
+    z, mn, a, xe = c["z"], c["mn"], math.radians(c["alpha_deg"]), c["xe"]
+    r = z * mn / 2
+    rb = r * math.cos(a)
+    inv = lambda t: math.tan(t) - t
+    ar = math.acos(min(1.0, rb / R))
+    if c["kind"] == "hub":
+        e = (math.pi / 2 - 2 * xe * math.tan(a)) * mn
+        return math.pi / z - e / (2 * r) - inv(a) + inv(ar)
+    s = (math.pi / 2 + 2 * xe * math.tan(a)) * mn
+    return s / (2 * r) + inv(a) - inv(ar)
+
+
+def flank_points(cut, half):
+    geoms = getattr(cut.boundary, "geoms", [cut.boundary])
+    for g in geoms:
+        for x, y in g.coords:
+            R, th = math.hypot(x, y), math.atan2(x, y)
+            if 0.0 < th < 0.999 * half:
+                yield R, th
+
+
+def form_measures(c, cut, rf, ra, res):
+    """Material outside the flank's involute: where it starts (form radius) and how much there
+    is at the probe radius."""
+    half = math.pi / c["z"]
+    rb = c["z"] * c["mn"] / 2 * math.cos(math.radians(c["alpha_deg"]))
+    # between tip and root circle, clear of the tip corner (the hub's space is cut open
+    # inwards past its tip, and that edge is rounded too)
+    lo, hi = min(rf, ra), max(rf, ra)
+    clear = 0.02 * c["mn"]
+    lo, hi = (lo, hi - clear) if c["kind"] != "hub" else (lo + 2 * c["rho"] + clear, hi)
+    beyond = [(R, R * (th - involute_angle(c, R))) for R, th in flank_points(cut, half)
+              if lo + 1e-6 < R < hi - 1e-6 and R > rb]
+    shaft = c["kind"] != "hub"
+    # the fillet is at the small radii of the shaft and at the large radii of the hub
+    off = [R for R, d in beyond if d > 0.0002]
+    if off:
+        res["form_radius"] = max(off) if shaft else min(off)
+    if "probe" in c:
+        R0 = c["probe"]
+        near = sorted(beyond, key=lambda p: abs(p[0] - R0))[:2]
+        if near:
+            (R1, d1), (R2, d2) = near[0], near[-1]
+            t = 0.0 if R2 == R1 else (R0 - R1) / (R2 - R1)
+            res["beyond_at_probe"] = d1 + t * (d2 - d1)
+
+
 def main():
     c = json.load(sys.stdin)
     cut, rf, ra = (hub_cut if c["kind"] == "hub" else shaft_cut)(c)
@@ -179,6 +237,8 @@ def main():
     angles = [math.atan2(p.x, p.y) for p in getattr(hits, "geoms", [hits]) if not p.is_empty]
     inside = [t for t in angles if -0.4 * half < t < 0.999 * half]
     res["half_thickness_arc"] = r * min(inside, key=lambda t: abs(t)) if inside else None
+    if c.get("form"):
+        form_measures(c, cut, rf, ra, res)
     print(json.dumps(res))
 
 

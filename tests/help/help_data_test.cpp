@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "app/command_table.h"
-#include "app/menu_help.h"
 #include "base/text_file.h"
 #include "help/show_help.h"
 
@@ -32,9 +31,11 @@ bool HasEntry(int n) {
 }
 
 // Help numbers as the code writes them: named constants of help numbers, literals handed to
-// the calls that take one, and the help context a command sets.
+// the calls that take one, the rows of the dialogs' binding tables, and the help context a
+// command sets.
 std::map<int, std::string> HelpNumbersInCode() {
-  static const std::regex keyword(R"(Help|Hint|AddField|AddEdit|Check\(|Radios\(|helpContext)");
+  static const std::regex keyword(
+      R"(Help|Hint|NumberField|TextField|AddEdit|Check\(|Radios\(|helpContext)");
   static const std::regex constant(R"(\bk\w*Help\w*\s*=\s*(\d{4})\b)");
   static const std::regex argument(R"([(,?:]\s*(\d{4})\s*[),:;])");
   std::map<int, std::string> numbers;
@@ -79,7 +80,7 @@ TEST(HelpData, EveryHelpNumberTheCodeUsesHasAText) {
 TEST(HelpData, EveryMenuItemHasAHelpText) {
   for (const app::MenuEntry& e : app::CommandTable()) {
     if (app::IsSeparator(e)) continue;
-    const int n = app::MenuHelpNumber(e.name);
+    const int n = e.help;
     EXPECT_NE(n, 0) << e.name;
     if (n != 0) {
       EXPECT_TRUE(HasEntry(n)) << e.name << " " << n;

@@ -74,6 +74,8 @@ std::vector<std::string> RecordedMessages() {
              "Messkugeldurchmesser " + part + " !",
              "Messzaehnezahl " + part + " !",
              "Warnung: Asne < Aau !  (" + part + ")",
+             "Fehler : dNf < dFf ! (" + part + ")",
+             "Fehler : dFf ! (" + part + ")",
          }) {
       m.push_back(text);
     }

@@ -192,6 +192,27 @@ TEST_F(SplineReport, RowsThatDependOnTheData) {
   EXPECT_EQ(normal.find("BEMERKUNGEN"), std::string::npos);
 }
 
+// A ball that sinks below the hub's base circle gives no dimension between balls: the hub's
+// column says "—", and the message stands below the rows; the shaft's keep their numbers.
+TEST_F(SplineReport, AnInvalidBallDimensionIsNoNumber) {
+  Load(kSamples / "beispiel1.k40");
+  p.connection.DM[2] = 6;
+  calc::RecalcAll(p.connection, p.fmt(), p.cancel);
+  ASSERT_FALSE(p.connection.log.fatal);
+  const std::string text = OnScreen([](app::Program& q) { report::PrintSheets(q, 1); });
+  const auto row = [&](const std::string& label) {
+    const auto at = text.find(label);
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+  };
+  for (const char* label : {"Diametr.Zweirollenmaß theor.", "Diametr.Zweirollenmaß min.",
+                            "Diametr.Zweirollenmaß max.V.lehr."}) {
+    const std::string r = row(label);
+    EXPECT_EQ(r.substr(r.size() - 3), "—") << r;  // the hub's column
+    EXPECT_EQ(r.find("—"), r.size() - 3) << "the shaft's is a number: " << r;
+  }
+  EXPECT_NE(text.find("\n       — Fehler : Dm ball !  (2)\n"), std::string::npos);
+}
+
 TEST_F(SplineReport, InchModeLabels) {
   p.config.fmt.inchUnits = 1;
   const std::string text = OnScreen([](app::Program& q) { report::PrintSheets(q, 3); });

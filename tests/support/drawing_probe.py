@@ -7,7 +7,14 @@ drawing_probe.py heights FILE BLOCK      TEXTs of a block with their height and 
 drawing_probe.py entities FILE BLOCK     one line per entity: type, layer (and a polyline's vertex count)
 drawing_probe.py hatch FILE BLOCK        "ok" when every layer-3 line of the block lies inside the
                                          polygon the block's layer-5 lines close, both ends on it
+drawing_probe.py sheet FILE              the model space with its inserts resolved: extents of
+                                         everything drawn (texts by their boxes) "xmin ymin xmax
+                                         ymax", then the lowest text height "text h" and its text
+drawing_probe.py crossings FILE BLOCK LAYERS  "ok" when no text box of the block (inserts
+                                         resolved) crosses a line or arc of the given layers
+                                         (comma-separated), else the texts that do
 """
+import math
 import sys
 
 import ezdxf
@@ -90,10 +97,91 @@ def hatch(doc, block):
     print("\n".join(problems[:20]) if problems else "ok")
 
 
+def resolved(entities):
+    """Every entity with the inserts taken apart, at any depth."""
+    for e in entities:
+        if e.dxftype() == "INSERT":
+            yield from resolved(e.virtual_entities())
+        else:
+            yield e
+
+
+def text_box(e):
+    """The corners of a text: its length as the drawing kernel counts it (characters times
+    height times width factor), from the base line to the height."""
+    d = e.dxf
+    length = len(d.text) * d.height * d.get("width", 1.0)
+    a = math.radians(d.get("rotation", 0.0))
+    ux, uy = math.cos(a), math.sin(a)
+    vx, vy = -uy, ux
+    x, y = d.insert.x, d.insert.y
+    return [(x, y), (x + length * ux, y + length * uy),
+            (x + length * ux + d.height * vx, y + length * uy + d.height * vy),
+            (x + d.height * vx, y + d.height * vy)]
+
+
+def points(e):
+    t = e.dxftype()
+    if t == "LINE":
+        return [tuple(e.dxf.start)[:2], tuple(e.dxf.end)[:2]]
+    if t in ("CIRCLE", "ARC"):
+        c, r = e.dxf.center, e.dxf.radius
+        if t == "CIRCLE":
+            return [(c.x - r, c.y - r), (c.x + r, c.y + r)]
+        return [(p.x, p.y) for p in e.flattening(0.01)]
+    if t == "POLYLINE":
+        return [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+    if t == "SOLID":
+        return [(p.x, p.y) for p in (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3)]
+    if t == "TEXT":
+        return text_box(e)
+    return []
+
+
+def sheet(doc):
+    xs, ys = [], []
+    lowest = None
+    for e in resolved(doc.modelspace()):
+        for x, y in points(e):
+            xs.append(x)
+            ys.append(y)
+        if e.dxftype() == "TEXT" and (lowest is None or e.dxf.height < lowest.dxf.height):
+            lowest = e
+    print(f"{min(xs):.4f} {min(ys):.4f} {max(xs):.4f} {max(ys):.4f}")
+    if lowest is not None:
+        print(f"text {lowest.dxf.height:.4f} {lowest.dxf.text}")
+
+
+def crossings(doc, block, layers):
+    from shapely.geometry import LineString, Polygon
+
+    wanted = set(layers.split(","))
+    entities = list(resolved(layout(doc, block)))
+    lines = []
+    for e in entities:
+        if e.dxf.layer in wanted and e.dxftype() in ("LINE", "ARC", "CIRCLE", "POLYLINE"):
+            if e.dxftype() == "CIRCLE":
+                lines.append(LineString([(p.x, p.y) for p in e.flattening(0.01)]))
+            else:
+                pts = points(e)
+                if len(pts) > 1:
+                    lines.append(LineString(pts))
+    problems = []
+    for e in entities:
+        if e.dxftype() != "TEXT":
+            continue
+        box = Polygon(text_box(e))
+        if any(box.intersects(l) for l in lines):
+            problems.append(f"crosses: {e.dxf.text}")
+    print("\n".join(problems[:20]) if problems else "ok")
+
+
 def main():
     what, path = sys.argv[1], sys.argv[2]
-    # texts are written in the DOS code page, as the CAD text mode leaves them
-    doc = ezdxf.readfile(path, encoding="cp437")
+    # texts in the code page the header names; ezdxf knows only the Windows ones
+    with open(path, "rb") as f:
+        head = f.read(400)
+    doc = ezdxf.readfile(path, encoding="cp437") if b"DOS437" in head else ezdxf.readfile(path)
     if what == "inserts":
         inserts(doc)
     elif what == "texts":
@@ -106,6 +194,10 @@ def main():
         lines(doc, sys.argv[3])
     elif what == "hatch":
         hatch(doc, sys.argv[3])
+    elif what == "sheet":
+        sheet(doc)
+    elif what == "crossings":
+        crossings(doc, sys.argv[3], sys.argv[4])
 
 
 if __name__ == "__main__":

@@ -63,4 +63,26 @@ std::string CompareWithDisplayList(const std::filesystem::path& dxf,
                        " " + Quoted(list.string()) + " 2>&1"));
 }
 
+DrawnExtents ExtentsOfDrawing(const std::filesystem::path& dxf) {
+  DrawnExtents e;
+  e.answer = Shell("/usr/bin/python3 " +
+                   Quoted(std::string(KV40_TEST_DATA_DIR) + "/../support/drawing_probe.py") +
+                   " sheet " + Quoted(dxf.string()));
+  e.ok = std::sscanf(e.answer.c_str(), "%lf %lf %lf %lf text %lf", &e.xmin, &e.ymin, &e.xmax,
+                     &e.ymax, &e.lowestText) == 5;
+  return e;
+}
+
+std::string SheetProblems(const std::filesystem::path& dxf, double width, double height,
+                          double minText) {
+  const DrawnExtents e = ExtentsOfDrawing(dxf);
+  if (!e.ok) return "not read: " + e.answer;
+  std::string problems;
+  if (e.xmin < 0 || e.ymin < 0 || e.xmax > width || e.ymax > height) {
+    problems += "outside the paper: " + e.answer;
+  }
+  if (e.lowestText < minText - 1e-9) problems += "a text lower than allowed: " + e.answer;
+  return problems.empty() ? "ok" : problems;
+}
+
 }  // namespace kv40::test

@@ -18,6 +18,20 @@ std::string EzdxfAudit(const std::filesystem::path& dxf, bool checkLayers = fals
 std::string CompareWithDisplayList(const std::filesystem::path& dxf,
                                    const std::vector<std::string>& displayList);
 
+// Everything drawn in the model space with the inserts resolved (texts by the box the drawing
+// kernel gives them: characters times height times width factor), and the lowest text height;
+// ok is false when the probe could not read the file (answer says why).
+struct DrawnExtents {
+  bool ok = false;
+  double xmin = 0, ymin = 0, xmax = 0, ymax = 0, lowestText = 0;
+  std::string answer;
+};
+DrawnExtents ExtentsOfDrawing(const std::filesystem::path& dxf);
+// "ok" when the drawing lies on a sheet of paper of that size (origin at its lower left
+// corner) and no text is lower than minText; else what is wrong.
+std::string SheetProblems(const std::filesystem::path& dxf, double width, double height,
+                          double minText);
+
 // Runs a command through the shell; its standard output, plus "exit <status>" when it failed.
 std::string Shell(const std::string& command);
 

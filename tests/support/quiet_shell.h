@@ -8,7 +8,12 @@
 namespace kv40::test {
 
 struct QuietShell : app::Shell {
-  void RunDialog(app::InputDialog) override {}
+  // every input dialog confirmed without a change
+  app::InputEdit RunDialog(app::InputDialog) override {
+    app::InputEdit confirmed;
+    confirmed.accepted = true;
+    return confirmed;
+  }
   void Refresh() override {}
   void UpdateTitle() override {}
   void ApplyCaptions() override {}

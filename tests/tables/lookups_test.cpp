@@ -63,7 +63,7 @@ TEST_F(ShippedTables, EveryDin5482RowIsAConsistentExample) {
     t.p.config = t_.p.config;
     ASSERT_TRUE(OpenTable(t.p, "din5482"));
     GoRecord(t.p, rec);
-    ReadDin5482Record(t.p);
+    ReadDin5482Record(t.p, t.p.connection);
     CloseTable(t.p);
     t.p.connection.TN = 100;  // a load, without which the calculation refuses to run
     t.p.connection.Tmax = 300;
@@ -90,7 +90,7 @@ TEST_F(ShippedTables, EveryDin5482RowIsAConsistentExample) {
 
 TEST_F(ShippedTables, PickedDin5482RowFillsTheBlock) {
   PickWhere(1, "25x22");
-  const int picked = PickDin5482(t_.p, kPickRecord);
+  const int picked = PickDin5482(t_.p, t_.p.connection, kPickRecord);
   ASSERT_GT(picked, 0);
   EXPECT_FALSE(t_.p.cancel);
   const model::SpecState& s = t_.p.connection;
@@ -112,7 +112,7 @@ TEST_F(ShippedTables, PickedDin5482RowFillsTheBlock) {
     table.GoRecord(1);
     return false;
   };
-  EXPECT_EQ(PickDin5482(t_.p, kPickRecord), 0);
+  EXPECT_EQ(PickDin5482(t_.p, t_.p.connection, kPickRecord), 0);
   EXPECT_TRUE(t_.p.cancel);
   EXPECT_EQ(browser_.shown[1].record, picked);
   EXPECT_EQ(s.bez5482, "25x22");
@@ -128,7 +128,7 @@ TEST_F(ShippedTables, PickedDin5482RowFillsTheBlock) {
 TEST_F(ShippedTables, PickedMaterialBringsTheFactorsOfItsGroup) {
   t_.p.connection.matnr[2] = "1.7225";
   PickWhere(2, "EN-GJS-400-15");
-  PickMaterial(t_.p, kPickRecord, 2);
+  PickMaterial(t_.p, t_.p.connection, kPickRecord, 2);
   ASSERT_FALSE(t_.p.cancel);
   const model::SpecState& s = t_.p.connection;
   EXPECT_EQ(s.matnr[2], "0.7040");
@@ -151,7 +151,7 @@ TEST_F(ShippedTables, PickedMaterialBringsTheFactorsOfItsGroup) {
 
   // A shaft of case-hardening steel takes the shaft's columns of its group.
   PickWhere(2, "16MnCr5");
-  PickMaterial(t_.p, kPickRecord, 1);
+  PickMaterial(t_.p, t_.p.connection, kPickRecord, 1);
   EXPECT_EQ(s.wgroup[1], 30);
   EXPECT_EQ(s.fS[1], 1.2L);
   EXPECT_EQ(s.fH[1], 1.15L);
@@ -175,7 +175,7 @@ TEST_F(ShippedTables, MaterialOfAnUnknownGroupIsReported) {
   browser_.action = [](TableSession&, DbfTable& table) {
     return table.GoRecord(1) == DbfError::None;
   };
-  PickMaterial(t_.p, kPickRecord, 1);
+  PickMaterial(t_.p, t_.p.connection, kPickRecord, 1);
   EXPECT_EQ(t_.p.connection.wgroup[1], 7);
   EXPECT_EQ(t_.p.connection.fS[1], fS);
   EXPECT_EQ(t_.ui.MessageTexts(), (std::vector<std::string>{"Werkstofftyp 07 nicht gefunden."}));

@@ -16,7 +16,6 @@
 #include "app/commands.h"
 #include "app/drawing_commands.h"
 #include "app/file_commands.h"
-#include "app/menu_help.h"
 #include "app/tooth_commands.h"
 #include "cad/production_layout.h"
 #include "gui/app/animation_dialog.h"
@@ -128,18 +127,15 @@ void Thh::BuildMenus() {
     a->setEnabled(e.handler != nullptr);
     if (e.handler == nullptr) a->setToolTip(QString("noch nicht verfügbar (%1)").arg(e.waitsFor));
     // the item's help text as its hint, while the help level asks for hints
-    if (const int n = MenuHelpNumber(e.name);
-        e.handler != nullptr && n != 0 && p_.config.helpLevel != 0) {
-      a->setToolTip(QString::fromStdString(help::HelpText(p_, n)));
+    if (e.handler != nullptr && e.help != 0 && p_.config.helpLevel != 0) {
+      a->setToolTip(QString::fromStdString(help::HelpText(p_, e.help)));
     }
     connect(a, &QAction::triggered, this, [this, i] { RunCommand(i); });
   }
 }
 
 void Thh::RunCommand(std::size_t entry) {
-  const MenuEntry& e = CommandTable()[entry];
-  if (e.handler == nullptr) return;
-  e.handler(p_, *this);
+  app::RunCommand(CommandTable()[entry], p_, *this);
 }
 
 void Thh::ApplyCaptions() {
@@ -181,32 +177,8 @@ void Thh::UpdateTitle() {
   }
 }
 
-void Thh::RunDialog(InputDialog dialog) {
-  switch (dialog) {
-    case InputDialog::Text:
-      model::gui::EditText(p_, this);
-      break;
-    case InputDialog::Dimensions:
-      model::gui::EditDimensions(p_, this);
-      break;
-    case InputDialog::Tolerances:
-      model::gui::EditTolerances(p_, this);
-      break;
-    case InputDialog::Measurement:
-      model::gui::EditMeasurement(p_, this);
-      break;
-    case InputDialog::Material:
-      model::gui::EditMaterial(p_, this);
-      break;
-    case InputDialog::Load:
-      model::gui::EditLoad(p_, this);
-      break;
-    case InputDialog::ToothProfileShaft:
-    case InputDialog::ToothProfileHub:
-      model::gui::EditToothProfileOptions(p_, dialog == InputDialog::ToothProfileShaft ? 1 : 2,
-                                          this);
-      break;
-  }
+InputEdit Thh::RunDialog(InputDialog dialog) {
+  return model::gui::RunInputDialog(p_, dialog, this);
 }
 
 void Thh::ClearGraphic() {

@@ -46,7 +46,7 @@ class Thh final : public cad::TFquengra, public Shell {
   void FormShowStart();
 
   // ---- Shell ----
-  void RunDialog(InputDialog dialog) override;
+  InputEdit RunDialog(InputDialog dialog) override;
   // The message count in the View menu, then the configured default view.
   void Refresh() override;
   void UpdateTitle() override;

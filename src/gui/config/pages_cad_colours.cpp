@@ -176,6 +176,22 @@ ConfigPage* MakeCadPage(app::Program& p, const ScreenInfo& s, QWidget* parent) {
            [index](model::Config& c) {
              c.titleBlockOption = static_cast<Word>(std::max(0, index.ItemIndex()));
            });
+      QLineEdit* tolerances = AddEdit("Allgemeintoleranzen", "Edit_allgemeintoleranzen");
+      AddRowButton("Button_allgemeintoleranzen", "<", [tolerances] {
+        tolerances->setText(model::Config{}.generalTolerances.c_str());
+      });
+      Bind(
+          [tolerances](const model::Config& c) {
+            tolerances->setText(QString::fromStdString(c.generalTolerances));
+          },
+          [tolerances](model::Config& c) {
+            c.generalTolerances = base::CutChars(tolerances->text().trimmed().toStdString(),
+                                                 model::kGeneralTolerancesLength);
+          });
+      const RadioGroup table =
+          AddRadios("Datentabelle", "RadioGroup_datentabelle", {"vollständig", "kurz"});
+      Bind([table](const model::Config& c) { table.SetItemIndex(c.drawingTableKind - 1); },
+           [table](model::Config& c) { c.drawingTableKind = std::max(0, table.ItemIndex()) + 1; });
     }
   };
   return new Page(p, s, parent);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "base/format.h"
+#include "base/utf8.h"
+#include "gui/model/input_dialogs.h"
 #include "gui/model/place_dialog.h"
 #include "help/show_help.h"
 #include "model/dialogs.h"
@@ -111,21 +113,105 @@ QString UnitText(const base::NumberFormat& nf, Quantity q) {
 
 InputDialog::InputDialog(app::Program& p, QWidget* parent, const char* objectName,
                          const QString& caption)
-    : QDialog(parent), p_(p), nf_(p.config.fmt), work_(p.connection) {
+    : QDialog(parent), p_(p), nf_(p.config.fmt), shown_(p.connection), work_(p.connection) {
   setObjectName(objectName);
   setWindowTitle(caption);
 }
 
-void InputDialog::Run() {
-  ShowValues(p_.connection);
+app::InputEdit InputDialog::Run() {
+  ShowValues(shown_);
   PlaceDialog(this, p_);
+  app::InputEdit edit;
   if (exec() == QDialog::Accepted) {
-    p_.cancel = false;
-    TakeValues(p_.connection);
-    Accepted();
+    edit.accepted = true;
+    edit.connection = Current();
+    TakeValues(*edit.connection);
+    Accepted(edit);
   } else {
-    p_.cancel = true;
+    edit.connection = std::move(kept_);
   }
+  edit.tookRecord = tookRecord_;
+  return edit;
+}
+
+SpecState& InputDialog::KeptConnection() {
+  if (!kept_) kept_ = shown_;
+  return *kept_;
+}
+
+void InputDialog::ShowValues(const SpecState& s) {
+  for (const auto& [field, edit] : numbers_)
+    edit->SetValue(field->field.get(s));
+  for (const auto& [field, edit] : texts_)
+    edit->setText(Q(field->field.get(s)));
+  ShowUnits();
+}
+
+void InputDialog::TakeValues(SpecState& s) {
+  for (const auto& [field, edit] : numbers_)
+    field->field.set(s, edit->Value());
+  for (const auto& [field, edit] : texts_) {
+    field->field.set(
+        s, base::CutChars(edit->text().toStdString(), static_cast<std::size_t>(field->maxLength)));
+  }
+}
+
+ValueEdit* InputDialog::BindField(const NumberField& f) {
+  auto* edit = new ValueEdit(nf_, f.quantity, f.name, this);
+  edit->SetLabel(
+      QString(f.messageName != nullptr ? f.messageName : f.caption).remove('&').trimmed());
+  if (f.range != nullptr) edit->SetRange(*f.range, f.zeroMeansDefault);
+  numbers_.emplace_back(&f, edit);
+  return edit;
+}
+
+void InputDialog::AddFields(QGridLayout* grid, int firstRow, std::span<const NumberField> fields) {
+  int row = firstRow;
+  for (const NumberField& f : fields) {
+    ValueEdit* edit = BindField(f);
+    auto* text = new QLabel(f.caption, this);
+    text->setBuddy(edit);
+    auto* unit = new QLabel(f.unit != nullptr ? QString(f.unit) : UnitText(nf_, f.quantity), this);
+    grid->addWidget(text, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unit, row, 2);
+    if (f.unit == nullptr) units_.emplace_back(unit, edit);
+    SetHint({text, edit}, f.help);
+    ++row;
+  }
+}
+
+void InputDialog::AddTextFields(QGridLayout* grid, int firstRow,
+                                std::span<const TextField> fields) {
+  int row = firstRow;
+  for (const TextField& f : fields) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(f.name);
+    edit->setMaxLength(f.maxLength);
+    auto* text = new QLabel(f.caption, this);
+    text->setBuddy(edit);
+    grid->addWidget(text, row, 0);
+    grid->addWidget(edit, row, 1);
+    SetHint({text, edit}, f.help);
+    texts_.emplace_back(&f, edit);
+    ++row;
+  }
+}
+
+ValueEdit* InputDialog::Number(const char* name) const {
+  for (const auto& [field, edit] : numbers_) {
+    if (std::string_view(field->name) == name) return edit;
+  }
+  KV40_CHECK(false && "no such number field");
+  return nullptr;
+}
+
+QLineEdit* InputDialog::Text(const char* name) const {
+  for (const auto& [field, edit] : texts_) {
+    if (std::string_view(field->name) == name) return edit;
+  }
+  KV40_CHECK(false && "no such text field");
+  return nullptr;
 }
 
 void InputDialog::accept() {
@@ -179,21 +265,6 @@ QPushButton* InputDialog::HelpImageButton(const char* name, const QString& capti
   return ArrowButton(name, caption, [this, n] { DialogHelp(p_, n, true); });
 }
 
-ValueEdit* InputDialog::AddField(QGridLayout* grid, int row, const QString& label, const char* name,
-                                 Quantity q, int hint, const QString& fixedUnit) {
-  auto* edit = new ValueEdit(nf_, q, name, this);
-  edit->SetLabel(QString(label).remove('&').trimmed());
-  auto* text = new QLabel(label, this);
-  text->setBuddy(edit);
-  auto* unit = new QLabel(fixedUnit.isEmpty() ? UnitText(nf_, q) : fixedUnit, this);
-  grid->addWidget(text, row, 0);
-  grid->addWidget(edit, row, 1);
-  grid->addWidget(unit, row, 2);
-  if (fixedUnit.isEmpty()) units_.emplace_back(unit, edit);
-  SetHint({text, edit}, hint);
-  return edit;
-}
-
 void InputDialog::SetHint(std::initializer_list<QWidget*> widgets, int n) {
   if (n == 0 || p_.config.helpLevel == 0) return;
   const QString hint = QString::fromStdString(help::HelpText(p_, n));
@@ -210,6 +281,28 @@ void InputDialog::ToggleUnits() {
 void InputDialog::ShowUnits() {
   for (auto& [label, edit] : units_)
     label->setText(UnitText(nf_, edit->quantity()));
+}
+
+app::InputEdit RunInputDialog(app::Program& p, app::InputDialog dialog, QWidget* parent) {
+  switch (dialog) {
+    case app::InputDialog::Text:
+      return RunTextDialog(p, parent);
+    case app::InputDialog::Dimensions:
+      return RunDimensionDialog(p, parent);
+    case app::InputDialog::Tolerances:
+      return RunToleranceDialog(p, parent);
+    case app::InputDialog::Measurement:
+      return RunMeasurementDialog(p, parent);
+    case app::InputDialog::Material:
+      return RunMaterialDialog(p, parent);
+    case app::InputDialog::Load:
+      return RunLoadDialog(p, parent);
+    case app::InputDialog::ToothProfileShaft:
+      return RunToothProfileDialog(p, 1, parent);
+    case app::InputDialog::ToothProfileHub:
+      return RunToothProfileDialog(p, 2, parent);
+  }
+  return {};
 }
 
 void DialogHelp(app::Program& p, int n, bool image) {

@@ -1,9 +1,13 @@
 // Building blocks shared by the input dialogs: number fields that keep full precision while
-// their text is untouched, the OK/Abbrechen/help button row and the modal run.
+// their text is untouched, the binding of fields to the connection (one table per dialog), the
+// OK/Abbrechen/help button row and the modal run on a copy of the connection.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +15,8 @@
 #include <QLineEdit>
 
 #include "app/program.h"
+#include "app/shell.h"
+#include "calc/input_aids.h"
 #include "calc/input_ranges.h"
 
 class QGridLayout;
@@ -73,23 +79,95 @@ class ValueEdit final : public QLineEdit {
 // The unit label of a quantity in the current display unit ("mm", "in", "MPa", ...).
 QString UnitText(const base::NumberFormat& nf, Quantity q);
 
+// Where a dialog field of the connection is read (ShowValues) and written (TakeValues).
+template <class T>
+struct FieldAccess {
+  T (*get)(const SpecState&);
+  void (*set)(SpecState&, T);
+};
+using NumberAccess = FieldAccess<Extended>;
+using TextAccess = FieldAccess<std::string>;
+
+// A number of the connection, converted to and from Extended.
+template <auto Member>
+inline constexpr NumberAccess kNumber{
+    [](const SpecState& s) { return static_cast<Extended>(s.*Member); },
+    [](SpecState& s, Extended v) {
+      s.*Member = static_cast<std::remove_cvref_t<decltype(s.*Member)>>(v);
+    }};
+// The number of part i (1 shaft, 2 hub) of a pair.
+template <auto Member, int i>
+inline constexpr NumberAccess kPartNumber{
+    [](const SpecState& s) { return static_cast<Extended>((s.*Member)[i]); },
+    [](SpecState& s, Extended v) {
+      (s.*Member)[i] = static_cast<std::remove_cvref_t<decltype((s.*Member)[i])>>(v);
+    }};
+// A whole number of part i, the entry rounded to the nearest (halves to even).
+template <auto Member, int i>
+inline constexpr NumberAccess kRoundedPartNumber{
+    [](const SpecState& s) { return static_cast<Extended>((s.*Member)[i]); },
+    [](SpecState& s, Extended v) { (s.*Member)[i] = calc::RoundToInt32(v); }};
+// The text of part i of a pair.
+template <auto Member, int i>
+inline constexpr TextAccess kPartText{[](const SpecState& s) { return (s.*Member)[i]; },
+                                      [](SpecState& s, std::string v) { (s.*Member)[i] = v; }};
+
+// One number field of an input dialog: the binding of its control to the connection.
+struct NumberField {
+  const char* name;     // object name of the edit ("Edit_d1")
+  const char* caption;  // its label; messages name the field by it
+  Quantity quantity;
+  NumberAccess field;
+  int help = 0;                             // help text of its hint; 0: none
+  const calc::InputRange* range = nullptr;  // what OK accepts; nullptr: any number
+  bool zeroMeansDefault = false;            // 0 is accepted too (the calculation's default)
+  const char* unit = nullptr;               // a fixed unit label; nullptr: the quantity's
+  const char* messageName = nullptr;        // the name in messages, where not the caption
+};
+
+// One text field: stored cut to maxLength characters.
+struct TextField {
+  const char* name;
+  const char* caption;
+  TextAccess field;
+  int maxLength;
+  int help = 0;
+};
+
 class InputDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Runs the dialog modally: ShowValues first; OK clears p.cancel and takes the values into
-  // p.connection, Abbrechen and Esc set p.cancel.
-  void Run();
+  // Runs the dialog modally on a copy of the program's connection, which it never changes:
+  // ShowValues first; OK gives back the copy with the values taken, Abbrechen and Esc what the
+  // dialog's own actions kept (KeptConnection).
+  app::InputEdit Run();
   // OK: every enabled number field must hold a number within its range; the first that does
   // not is named in an error, shows its previous value again and keeps the dialog open.
   void accept() override;
 
  protected:
   InputDialog(app::Program& p, QWidget* parent, const char* objectName, const QString& caption);
-  virtual void ShowValues(const SpecState& s) = 0;
-  virtual void TakeValues(SpecState& s) = 0;
-  // Called after OK has taken the values (for what is not part of the state).
-  virtual void Accepted() {}
+  // The bound fields; a dialog adds what else its controls show and take.
+  virtual void ShowValues(const SpecState& s);
+  virtual void TakeValues(SpecState& s);
+  // Called on OK after the values were taken, for what is not part of the connection.
+  virtual void Accepted(app::InputEdit& edit) { (void)edit; }
+
+  // The connection the dialog shows: the program's, or the copy its actions have changed.
+  const SpecState& Current() const { return kept_ ? *kept_ : shown_; }
+  // For an action that takes something into the connection while the dialog is open (a table
+  // record, the tolerance selections): the copy it works on, which Abbrechen keeps as well.
+  SpecState& KeptConnection();
+
+  // The fields as "label | edit | unit" rows of grid from firstRow on.
+  void AddFields(QGridLayout* grid, int firstRow, std::span<const NumberField> fields);
+  void AddTextFields(QGridLayout* grid, int firstRow, std::span<const TextField> fields);
+  // The edit of a field, bound but not placed (for a dialog that lays out its own grid).
+  ValueEdit* BindField(const NumberField& f);
+  // The bound edits by object name.
+  ValueEdit* Number(const char* name) const;
+  QLineEdit* Text(const char* name) const;
 
   // "OK", "Abbrechen" and, with a help number, "&Hilfe" (and "Hilfe&bild").
   QHBoxLayout* ButtonRow(int helpNumber, bool withImage);
@@ -97,23 +175,24 @@ class InputDialog : public QDialog {
   QPushButton* ArrowButton(const char* name, const QString& caption, std::function<void()> action);
   // A button that shows help image n.
   QPushButton* HelpImageButton(const char* name, const QString& caption, int n);
-  // label | edit | unit label in one grid row; the unit follows mm/inch unless fixedUnit
-  // is given.
-  ValueEdit* AddField(QGridLayout* grid, int row, const QString& label, const char* name,
-                      Quantity q, int hint = 0, const QString& fixedUnit = {});
   // With the help level on, the widgets show help text n as their hint.
   void SetHint(std::initializer_list<QWidget*> widgets, int n);
   // Takes the controls into a working copy, flips mm/inch and shows the copy again: the
-  // stored state is untouched until OK.
+  // connection is untouched until OK.
   void ToggleUnits();
-  // Rewrites the unit labels of the fields added with AddField.
+  // Rewrites the unit labels of the fields added with AddFields.
   void ShowUnits();
 
   app::Program& p_;
   const base::NumberFormat& nf_;
-  SpecState work_;  // the state as the controls show it during in-dialog actions
+  bool tookRecord_ = false;  // an action took a table record (the inputs count as modified)
 
  private:
+  const SpecState& shown_;  // the program's connection: read, never written
+  std::optional<SpecState> kept_;
+  SpecState work_;  // the units toggle's copy
+  std::vector<std::pair<const NumberField*, ValueEdit*>> numbers_;
+  std::vector<std::pair<const TextField*, QLineEdit*>> texts_;
   std::vector<std::pair<QLabel*, ValueEdit*>> units_;
 };
 

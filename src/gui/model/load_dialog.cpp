@@ -19,6 +19,27 @@ constexpr int kHelpLoad = 1000;
 constexpr Extended kTmaxFactor = 3;  // proposal: Tmax = 3 TN
 constexpr const char* kOne = "1.0";
 
+constexpr NumberField kLoadFields[] = {
+    {"Edit_p", "Nennleistung", Quantity::Real, kNumber<&SpecState::P>, 6105, nullptr, false, "kW"},
+    {"Edit_n", "Drehzahl", Quantity::Real, kNumber<&SpecState::n>, 6115, nullptr, false, "/min"},
+    {"Edit_tnenn", "Nenndrehmoment", Quantity::Torque, kNumber<&SpecState::TN>, 6100,
+     &calc::kTorqueRange},
+    {"Edit_tmax", "Maximales Drehmoment Tmax", Quantity::Torque, kNumber<&SpecState::Tmax>, 6110,
+     &calc::kTorqueRange},
+    {"Edit_ka", "Anwendungsfaktor KA", Quantity::Real, kNumber<&SpecState::KA>, 6120,
+     &calc::kApplicationFactorRange},
+    {"Edit_klambda", "Lastverteilungsfaktor K lambda", Quantity::Real, kNumber<&SpecState::Klambda>,
+     6130},
+    {"Edit_fw", "Lastrichtungswechselfaktor fW", Quantity::Real, kNumber<&SpecState::fW>, 6160},
+};
+// Under the heading "Lastspitzenhäufigkeitsfaktor fL".
+constexpr NumberField kPeakFields[] = {
+    {"Edit_fl1", "Welle", Quantity::Real, kPartNumber<&SpecState::fL, 1>, 6170, nullptr, false,
+     nullptr, "Lastspitzenhäufigkeitsfaktor fL Welle"},
+    {"Edit_fl2", "Nabe", Quantity::Real, kPartNumber<&SpecState::fL, 2>, 6170, nullptr, false,
+     nullptr, "Lastspitzenhäufigkeitsfaktor fL Nabe"},
+};
+
 class LoadDialog final : public InputDialog {
  public:
   LoadDialog(app::Program& p, QWidget* parent)
@@ -68,12 +89,14 @@ class LoadDialog final : public InputDialog {
   }
 
   void AddLoadFields(QGridLayout* g) {
-    p_kw_ = AddField(g, 0, "Nennleistung", "Edit_p", Quantity::Real, 6105, "kW");
-    n_ = AddField(g, 1, "Drehzahl", "Edit_n", Quantity::Real, 6115, "/min");
-    tn_ = AddField(g, 2, "Nenndrehmoment", "Edit_tnenn", Quantity::Torque, 6100);
-    tmax_ = AddField(g, 3, "Maximales Drehmoment Tmax", "Edit_tmax", Quantity::Torque, 6110);
-    tn_->SetRange(calc::kTorqueRange);
-    tmax_->SetRange(calc::kTorqueRange);
+    AddFields(g, 0, kLoadFields);
+    p_kw_ = Number("Edit_p");
+    n_ = Number("Edit_n");
+    tn_ = Number("Edit_tnenn");
+    tmax_ = Number("Edit_tmax");
+    ka_ = Number("Edit_ka");
+    klambda_ = Number("Edit_klambda");
+    fw_ = Number("Edit_fw");
     for (ValueEdit* e : {p_kw_, n_, tn_})
       connect(e, &QLineEdit::textEdited, this, [this] { Derive(); });
     g->addWidget(
@@ -82,16 +105,10 @@ class LoadDialog final : public InputDialog {
   }
 
   void AddFactorFields(QGridLayout* g) {
-    ka_ = AddField(g, 4, "Anwendungsfaktor KA", "Edit_ka", Quantity::Real, 6120);
-    klambda_ =
-        AddField(g, 5, "Lastverteilungsfaktor K lambda", "Edit_klambda", Quantity::Real, 6130);
-    ka_->SetRange(calc::kApplicationFactorRange);
-    fw_ = AddField(g, 6, "Lastrichtungswechselfaktor fW", "Edit_fw", Quantity::Real, 6160);
     g->addWidget(new QLabel("Lastspitzenhäufigkeitsfaktor fL", this), 7, 0);
-    fl1_ = AddField(g, 8, "Welle", "Edit_fl1", Quantity::Real, 6170);
-    fl2_ = AddField(g, 9, "Nabe", "Edit_fl2", Quantity::Real, 6170);
-    fl1_->SetLabel("Lastspitzenhäufigkeitsfaktor fL Welle");
-    fl2_->SetLabel("Lastspitzenhäufigkeitsfaktor fL Nabe");
+    AddFields(g, 8, kPeakFields);
+    fl1_ = Number("Edit_fl1");
+    fl2_ = Number("Edit_fl2");
     g->addWidget(ArrowButton("Button_ka", "<", [this] { ka_->setText(kOne); }), 4, 3);
     g->addWidget(ArrowButton("Button_klambda", "<", [this] { ProposeKlambda(); }), 5, 3);
     g->addWidget(ArrowButton("Button_fw", "<", [this] { fw_->setText(kOne); }), 6, 3);
@@ -104,7 +121,7 @@ class LoadDialog final : public InputDialog {
   }
 
   void ProposeKlambda() {
-    const auto k = calc::ProposeKlambda(p_.connection);
+    const auto k = calc::ProposeKlambda(Current());
     klambda_->setText(k ? QString::fromStdString(base::FormatFixed(nf_, 1, 2, *k)) : kOne);
   }
 
@@ -128,35 +145,18 @@ class LoadDialog final : public InputDialog {
   }
 
   void ShowValues(const SpecState& s) override {
-    p_kw_->SetValue(s.P);
-    n_->SetValue(s.n);
-    tn_->SetValue(s.TN);
-    tmax_->SetValue(s.Tmax);
-    ka_->SetValue(s.KA);
-    klambda_->SetValue(s.Klambda);
-    fw_->SetValue(s.fW);
-    fl1_->SetValue(s.fL[1]);
-    fl2_->SetValue(s.fL[2]);
+    InputDialog::ShowValues(s);
     const auto what = static_cast<std::size_t>(calc::LoadDerivedFrom(s.calcWhat)) - 1;
     if (derived_[what]->isChecked()) {
       Derive();
     } else {
       derived_[what]->setChecked(true);  // derives through the toggle
     }
-    ShowUnits();
   }
 
   void TakeValues(SpecState& s) override {
+    InputDialog::TakeValues(s);
     s.calcWhat = static_cast<std::int32_t>(Derived());
-    s.P = p_kw_->Value();
-    s.n = n_->Value();
-    s.TN = tn_->Value();
-    s.Tmax = tmax_->Value();
-    s.KA = ka_->Value();
-    s.Klambda = klambda_->Value();
-    s.fW = fw_->Value();
-    s.fL[1] = fl1_->Value();
-    s.fL[2] = fl2_->Value();
   }
 
   std::array<QRadioButton*, 3> derived_{};
@@ -165,9 +165,9 @@ class LoadDialog final : public InputDialog {
 
 }  // namespace
 
-void EditLoad(app::Program& p, QWidget* parent) {
+app::InputEdit RunLoadDialog(app::Program& p, QWidget* parent) {
   LoadDialog dialog(p, parent);
-  dialog.Run();
+  return dialog.Run();
 }
 
 }  // namespace kv40::model::gui

@@ -19,9 +19,29 @@ namespace {
 
 constexpr int kHelpMaterial = 5040;
 
+// The fields of the shaft (part 1) and the hub (part 2).
+template <int i>
+constexpr TextField kTexts[] = {
+    {i == 1 ? "Edit_ident1" : "Edit_ident2", "Werkstoffnummer", kPartText<&SpecState::matnr, i>,
+     kMatnrLen, 5340},
+    {i == 1 ? "Edit_Name1" : "Edit_name2", "Werkstoffname", kPartText<&SpecState::matname, i>,
+     kMatnameLen, 5300},
+};
+template <int i>
+constexpr NumberField kNumbers[] = {
+    {i == 1 ? "Edit_Re1" : "Edit_re2", "Streckgrenze (Zugfest.Rm bei spröden WS)  Re",
+     Quantity::Stress, kRoundedPartNumber<&SpecState::Re, i>, 5310, &calc::kYieldRange, false,
+     nullptr, i == 1 ? "Streckgrenze Re Welle" : "Streckgrenze Re Nabe"},
+    {i == 1 ? "Edit_fs1" : "Edit_fs2", "Stützfaktor fS", Quantity::Real,
+     kPartNumber<&SpecState::fS, i>, 5400, nullptr, false, nullptr,
+     i == 1 ? "Stützfaktor fS Welle" : "Stützfaktor fS Nabe"},
+    {i == 1 ? "Edit_fh1" : "Edit_fh2", "Härteeinflußfaktor fH", Quantity::Real,
+     kPartNumber<&SpecState::fH, i>, 5410, nullptr, false, nullptr,
+     i == 1 ? "Härteeinflußfaktor fH Welle" : "Härteeinflußfaktor fH Nabe"},
+};
+
 struct PartControls {
   QLineEdit* ident = nullptr;
-  QLineEdit* name = nullptr;
   ValueEdit* re = nullptr;
   ValueEdit* fs = nullptr;
   ValueEdit* fh = nullptr;
@@ -36,7 +56,14 @@ class MaterialDialog final : public InputDialog {
     auto* layout = new QVBoxLayout(this);
     for (int i = 1; i <= 2; ++i) {
       auto* box = new QGroupBox(i == 1 ? " Innenteil (Welle) " : " Außenteil (Nabe) ", this);
-      AddPart(new QGridLayout(box), i);
+      auto* grid = new QGridLayout(box);
+      AddTextFields(
+          grid, 0,
+          i == 1 ? std::span<const TextField>(kTexts<1>) : std::span<const TextField>(kTexts<2>));
+      AddFields(grid, 2,
+                i == 1 ? std::span<const NumberField>(kNumbers<1>)
+                       : std::span<const NumberField>(kNumbers<2>));
+      AddPart(grid, i);
       layout->addWidget(box);
     }
     auto* metric = ArrowButton("Button_metric", "Mpa <--> psi", [this] { ToggleUnits(); });
@@ -52,18 +79,10 @@ class MaterialDialog final : public InputDialog {
   void AddPart(QGridLayout* g, int i) {
     auto& c = parts_[i];
     const bool shaft = i == 1;
-    c.ident = Text(g, 0, "Werkstoffnummer", shaft ? "Edit_ident1" : "Edit_ident2", kMatnrLen, 5340);
-    c.name = Text(g, 1, "Werkstoffname", shaft ? "Edit_Name1" : "Edit_name2", kMatnameLen, 5300);
-    c.re = AddField(g, 2, "Streckgrenze (Zugfest.Rm bei spröden WS)  Re",
-                    shaft ? "Edit_Re1" : "Edit_re2", Quantity::Stress, 5310);
-    c.re->SetRange(calc::kYieldRange);
-    const QString part = shaft ? " Welle" : " Nabe";
-    c.re->SetLabel("Streckgrenze Re" + part);
-    c.fs = AddField(g, 3, "Stützfaktor fS", shaft ? "Edit_fs1" : "Edit_fs2", Quantity::Real, 5400);
-    c.fh = AddField(g, 4, "Härteeinflußfaktor fH", shaft ? "Edit_fh1" : "Edit_fh2", Quantity::Real,
-                    5410);
-    c.fs->SetLabel("Stützfaktor fS" + part);
-    c.fh->SetLabel("Härteeinflußfaktor fH" + part);
+    c.ident = Text(shaft ? "Edit_ident1" : "Edit_ident2");
+    c.re = Number(shaft ? "Edit_Re1" : "Edit_re2");
+    c.fs = Number(shaft ? "Edit_fs1" : "Edit_fs2");
+    c.fh = Number(shaft ? "Edit_fh1" : "Edit_fh2");
     c.plim = new QLabel(this);
     c.plim->setObjectName(shaft ? "Label1" : "Label2");
     g->addWidget(c.plim, 5, 0, 1, 3);
@@ -75,33 +94,20 @@ class MaterialDialog final : public InputDialog {
       connect(e, &QLineEdit::textChanged, this, [this, i] { ShowPlim(i); });
   }
 
-  // A material of the material table with the factors of its group, into the state at once
-  // (for the shaft the number typed is where the table opens). Only this part's fields show
-  // it: what was typed for the other part and not yet confirmed stays.
+  // A material of the material table with the factors of its group, into the connection at
+  // once (for the shaft the number typed is where the table opens); Abbrechen keeps it. Only
+  // this part's fields show it: what was typed for the other part and not yet confirmed stays.
   void LookUpMaterial(int i) {
-    if (i == 1)
-      p_.connection.matnr[1] = base::CutChars(parts_[1].ident->text().toStdString(), kMatnrLen);
+    SpecState& s = KeptConnection();
+    if (i == 1) s.matnr[1] = base::CutChars(parts_[1].ident->text().toStdString(), kMatnrLen);
     p_.cancel = false;
-    tables::PickMaterial(p_, tables::kPickRecord, i);
+    tables::PickMaterial(p_, s, tables::kPickRecord, i);
     if (!p_.cancel) {
-      p_.modified = true;
-      ShowPart(p_.connection, i);
+      tookRecord_ = true;
+      ShowPart(s, i);
       ShowUnits();
     }
     p_.cancel = false;
-  }
-
-  QLineEdit* Text(QGridLayout* g, int row, const char* label, const char* name, int maxLength,
-                  int hint) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    auto* text = new QLabel(label, this);
-    text->setBuddy(edit);
-    g->addWidget(text, row, 0);
-    g->addWidget(edit, row, 1);
-    SetHint({text, edit}, hint);
-    return edit;
   }
 
   // plim of part i from what the fields hold now.
@@ -113,10 +119,11 @@ class MaterialDialog final : public InputDialog {
         "plim = Re * fs * fH = " + base::FormatStressSig(nf_, plim) + " " + base::StressUnit(nf_)));
   }
 
+  // The fields of part i alone.
   void ShowPart(const SpecState& s, int i) {
     auto& c = parts_[i];
     c.ident->setText(QString::fromStdString(s.matnr[i]));
-    c.name->setText(QString::fromStdString(s.matname[i]));
+    Text(i == 1 ? "Edit_Name1" : "Edit_name2")->setText(QString::fromStdString(s.matname[i]));
     c.re->SetValue(s.Re[i]);
     c.fs->SetValue(s.fS[i]);
     c.fh->SetValue(s.fH[i]);
@@ -126,20 +133,9 @@ class MaterialDialog final : public InputDialog {
   }
 
   void ShowValues(const SpecState& s) override {
+    InputDialog::ShowValues(s);
     for (int i = 1; i <= 2; ++i)
       ShowPart(s, i);
-    ShowUnits();
-  }
-
-  void TakeValues(SpecState& s) override {
-    for (int i = 1; i <= 2; ++i) {
-      const auto& c = parts_[i];
-      s.matnr[i] = base::CutChars(c.ident->text().toStdString(), kMatnrLen);
-      s.matname[i] = base::CutChars(c.name->text().toStdString(), kMatnameLen);
-      s.Re[i] = calc::RoundToInt32(c.re->Value());
-      s.fS[i] = c.fs->Value();
-      s.fH[i] = c.fh->Value();
-    }
   }
 
   PartPair<PartControls> parts_;
@@ -147,9 +143,9 @@ class MaterialDialog final : public InputDialog {
 
 }  // namespace
 
-void EditMaterial(app::Program& p, QWidget* parent) {
+app::InputEdit RunMaterialDialog(app::Program& p, QWidget* parent) {
   MaterialDialog dialog(p, parent);
-  dialog.Run();
+  return dialog.Run();
 }
 
 }  // namespace kv40::model::gui

@@ -17,6 +17,18 @@ namespace {
 
 constexpr int kHelpMeasurement = 9020;
 
+// In two columns, shaft and hub, under the labels of the rows.
+constexpr NumberField kFields[] = {
+    {"Edit_dm1", "Kugel-und Rollendurchmesser DM", Quantity::Length, kPartNumber<&SpecState::DM, 1>,
+     0, nullptr, false, nullptr, "Kugel-und Rollendurchmesser DM Welle"},
+    {"Edit_dm2", "Kugel-und Rollendurchmesser DM", Quantity::Length, kPartNumber<&SpecState::DM, 2>,
+     0, nullptr, false, nullptr, "Kugel-und Rollendurchmesser DM Nabe"},
+    {"Edit_k1", "Messzaehnezahl k", Quantity::Real, kRoundedPartNumber<&SpecState::k, 1>, 0,
+     nullptr, false, nullptr, "Messzaehnezahl k Welle"},
+    {"Edit_k2", "Messzaehnezahl k", Quantity::Real, kRoundedPartNumber<&SpecState::k, 2>, 0,
+     nullptr, false, nullptr, "Messzaehnezahl k Nabe"},
+};
+
 class MeasurementDialog final : public InputDialog {
  public:
   MeasurementDialog(app::Program& p, QWidget* parent)
@@ -27,14 +39,11 @@ class MeasurementDialog final : public InputDialog {
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("External", this), 0, 1);
     grid->addWidget(new QLabel("Internal Spline", this), 0, 2);
-    grid->addWidget(new QLabel("Kugel-und Rollendurchmesser DM", this), 1, 0);
-    grid->addWidget(new QLabel("Messzaehnezahl k", this), 2, 0);
+    grid->addWidget(new QLabel(kFields[0].caption, this), 1, 0);
+    grid->addWidget(new QLabel(kFields[2].caption, this), 2, 0);
     for (int i = 1; i <= 2; ++i) {
-      dm_[i] = new ValueEdit(nf_, Quantity::Length, i == 1 ? "Edit_dm1" : "Edit_dm2", this);
-      k_[i] = new ValueEdit(nf_, Quantity::Real, i == 1 ? "Edit_k1" : "Edit_k2", this);
-      const QString part = i == 1 ? " Welle" : " Nabe";
-      dm_[i]->SetLabel("Kugel-und Rollendurchmesser DM" + part);
-      k_[i]->SetLabel("Messzaehnezahl k" + part);
+      dm_[i] = BindField(kFields[i - 1]);
+      k_[i] = BindField(kFields[i + 1]);
       grid->addWidget(dm_[i], 1, i);
       grid->addWidget(k_[i], 2, i);
     }
@@ -53,34 +62,29 @@ class MeasurementDialog final : public InputDialog {
   }
 
  private:
-  // Proposals from the last calculation, with the minimum generating profile shift.
+  // Proposals from the last calculation, with the minimum generating profile shift; what they
+  // find goes into the connection's messages.
   void ProposeTeeth() {
-    const PartPair<int> k = calc::ProposeMeasuringTeeth(p_.connection);
+    const PartPair<int> k = calc::ProposeMeasuringTeeth(KeptConnection());
     for (int i = 1; i <= 2; ++i)
       k_[i]->SetValue(k[i]);
   }
 
   void ProposeBalls() {
-    const PartPair<Extended> dm = calc::ProposeBallDiameters(p_.connection, p_.fmt());
+    const PartPair<Extended> dm = calc::ProposeBallDiameters(KeptConnection(), p_.fmt());
     for (int i = 1; i <= 2; ++i) {
       if (dm[i] != calc::kNoProposal) dm_[i]->SetValue(dm[i]);
     }
   }
 
   void ShowValues(const SpecState& s) override {
-    for (int i = 1; i <= 2; ++i) {
-      dm_[i]->SetValue(s.DM[i]);
-      k_[i]->SetValue(s.k[i]);
-    }
+    InputDialog::ShowValues(s);
     pinTable_->setChecked(s.pinTable);
     unit_->setText(QString::fromStdString(base::LengthUnit(nf_)));
   }
 
   void TakeValues(SpecState& s) override {
-    for (int i = 1; i <= 2; ++i) {
-      s.DM[i] = dm_[i]->Value();
-      s.k[i] = calc::RoundToInt32(k_[i]->Value());
-    }
+    InputDialog::TakeValues(s);
     s.pinTable = pinTable_->isChecked();
   }
 
@@ -91,9 +95,9 @@ class MeasurementDialog final : public InputDialog {
 
 }  // namespace
 
-void EditMeasurement(app::Program& p, QWidget* parent) {
+app::InputEdit RunMeasurementDialog(app::Program& p, QWidget* parent) {
   MeasurementDialog dialog(p, parent);
-  dialog.Run();
+  return dialog.Run();
 }
 
 }  // namespace kv40::model::gui

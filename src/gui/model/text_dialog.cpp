@@ -5,12 +5,25 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "base/utf8.h"
 #include "gui/model/input_dialog.h"
 #include "gui/model/input_dialogs.h"
 
 namespace kv40::model::gui {
 namespace {
+
+template <int i>
+constexpr TextField kPartTexts[] = {
+    {i == 1 ? "Edit_zeichname1" : "Edit_zeichname2", "Zeichnungsname",
+     kPartText<&SpecState::zname, i>, kZnameLen},
+    {i == 1 ? "Edit_zeichnr1" : "Edit_zeichnr2", "Zeichnungsnummer", kPartText<&SpecState::znr, i>,
+     kZnrLen},
+    {i == 1 ? "Edit_zeichname21" : "Edit_zeichname22", "2.Zeichnungsname",
+     kPartText<&SpecState::zname2, i>, kZname2Len},
+};
+constexpr TextField kComments[] = {
+    {"Edit_info1", "Text 1", kPartText<&SpecState::text, 1>, kTextLen},
+    {"Edit_info2", "Text 2", kPartText<&SpecState::text, 2>, kTextLen},
+};
 
 class TextDialog final : public InputDialog {
  public:
@@ -19,77 +32,27 @@ class TextDialog final : public InputDialog {
     auto* layout = new QVBoxLayout(this);
     for (int part = 1; part <= 2; ++part) {
       auto* box = new QGroupBox(part == 1 ? " Innenteil (IT) " : " Außenteil (AT) ", this);
-      auto* grid = new QGridLayout(box);
-      const std::string n = std::to_string(part);
-      AddText(grid, 0, "Zeichnungsname", "Edit_zeichname" + n, &SpecState::zname, part, kZnameLen);
-      AddText(grid, 1, "Zeichnungsnummer", "Edit_zeichnr" + n, &SpecState::znr, part, kZnrLen);
-      AddText(grid, 2, "2.Zeichnungsname", "Edit_zeichname2" + n, &SpecState::zname2, part,
-              kZname2Len);
+      AddTextFields(new QGridLayout(box), 0,
+                    part == 1 ? std::span<const TextField>(kPartTexts<1>)
+                              : std::span<const TextField>(kPartTexts<2>));
       layout->addWidget(box);
     }
     auto* grid = new QGridLayout;
-    for (int i = 1; i <= 2; ++i) {
-      auto* label = new QLabel(QString("Text %1").arg(i), this);
-      auto* edit = new QLineEdit(this);
-      edit->setObjectName(QString("Edit_info%1").arg(i));
-      edit->setMaxLength(kTextLen);
+    AddTextFields(grid, 0, kComments);
+    for (const TextField& f : kComments) {
+      QLineEdit* edit = Text(f.name);
       edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(kTextLen, 'x')));
-      label->setBuddy(edit);
-      grid->addWidget(label, i - 1, 0);
-      grid->addWidget(edit, i - 1, 1);
-      info_[static_cast<std::size_t>(i - 1)] = edit;
     }
     layout->addLayout(grid);
     layout->addLayout(ButtonRow(0, false));
   }
-
- private:
-  struct Entry {
-    QLineEdit* edit;
-    PartPair<std::string> SpecState::*field;
-    int part;
-    int maxLength;
-  };
-
-  void AddText(QGridLayout* grid, int row, const char* label, const std::string& name,
-               PartPair<std::string> SpecState::*field, int part, int maxLength) {
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromStdString(name));
-    edit->setMaxLength(maxLength);
-    auto* text = new QLabel(label, this);
-    text->setBuddy(edit);
-    grid->addWidget(text, row, 0);
-    grid->addWidget(edit, row, 1);
-    entries_.push_back({edit, field, part, maxLength});
-  }
-
-  void ShowValues(const SpecState& s) override {
-    for (const auto& e : entries_)
-      e.edit->setText(QString::fromStdString((s.*e.field)[e.part]));
-    for (int i = 1; i <= 2; ++i)
-      info_[static_cast<std::size_t>(i - 1)]->setText(QString::fromStdString(s.text[i]));
-  }
-
-  void TakeValues(SpecState& s) override {
-    for (const auto& e : entries_) {
-      const std::string text = e.edit->text().toStdString();
-      (s.*e.field)[e.part] = base::CutChars(text, static_cast<std::size_t>(e.maxLength));
-    }
-    for (int i = 1; i <= 2; ++i) {
-      const std::string text = info_[static_cast<std::size_t>(i - 1)]->text().toStdString();
-      s.text[i] = base::CutChars(text, kTextLen);
-    }
-  }
-
-  std::vector<Entry> entries_;
-  std::array<QLineEdit*, 2> info_{};
 };
 
 }  // namespace
 
-void EditText(app::Program& p, QWidget* parent) {
+app::InputEdit RunTextDialog(app::Program& p, QWidget* parent) {
   TextDialog dialog(p, parent);
-  dialog.Run();
+  return dialog.Run();
 }
 
 }  // namespace kv40::model::gui

@@ -81,17 +81,19 @@ class ToleranceDialog final : public InputDialog {
     return combo->currentIndex() >= 0 ? static_cast<Word>(combo->currentIndex() + 1) : old;
   }
 
-  // The four selections go into the state at once and the calculation runs, so that the
+  // The four selections go into the connection at once and the calculation runs, so that the
   // deviations shown belong to them; a later Abbrechen keeps them.
   void Recalculate() {
+    SpecState& s = KeptConnection();
     PartPair<Word> field;
     PartPair<Word> series;
     for (int i = 1; i <= 2; ++i) {
-      field[i] = Selected(field_[i], p_.connection.tolfeld[i]);
-      series[i] = Selected(series_[i], p_.connection.tolreihe[i]);
+      field[i] = Selected(field_[i], s.tolfeld[i]);
+      series[i] = Selected(series_[i], s.tolreihe[i]);
     }
-    calc::ApplyTolerances(p_.connection, p_.fmt(), p_.cancel, field, series);
-    ShowResults();
+    bool cancelled = false;  // a calculation that fails shows it in the deviations
+    calc::ApplyTolerances(s, p_.fmt(), cancelled, field, series);
+    ShowResults(s);
   }
 
   QString Length(const char* name, Extended mm) const {
@@ -99,8 +101,7 @@ class ToleranceDialog final : public InputDialog {
                                   base::LengthUnit(nf_));
   }
 
-  void ShowResults() {
-    const auto& s = p_.connection;
+  void ShowResults(const SpecState& s) {
     ase_[1]->setText(Length("Ase1 = ", s.Ase[1]));
     asi_[1]->setText(Length("Asi1 = ", s.Asi[1]));
     ase_[2]->setText(Length("Ase2 = ", s.Ase[2]));
@@ -110,6 +111,7 @@ class ToleranceDialog final : public InputDialog {
   }
 
   void ShowValues(const SpecState& s) override {
+    InputDialog::ShowValues(s);
     for (int i = 1; i <= 2; ++i) {
       Select(field_[i], s.tolfeld[i]);
       Select(series_[i], s.tolreihe[i]);
@@ -118,6 +120,7 @@ class ToleranceDialog final : public InputDialog {
   }
 
   void TakeValues(SpecState& s) override {
+    InputDialog::TakeValues(s);
     for (int i = 1; i <= 2; ++i) {
       s.tolfeld[i] = Selected(field_[i], s.tolfeld[i]);
       s.tolreihe[i] = Selected(series_[i], s.tolreihe[i]);
@@ -131,9 +134,9 @@ class ToleranceDialog final : public InputDialog {
 
 }  // namespace
 
-void EditTolerances(app::Program& p, QWidget* parent) {
+app::InputEdit RunToleranceDialog(app::Program& p, QWidget* parent) {
   ToleranceDialog dialog(p, parent);
-  dialog.Run();
+  return dialog.Run();
 }
 
 }  // namespace kv40::model::gui

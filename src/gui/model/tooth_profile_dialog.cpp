@@ -15,6 +15,17 @@ namespace {
 
 constexpr int kHelpToothProfile = 1000;
 
+// The generating profile shift of part i, kept as the mean one as well (the tooth form draws it).
+template <int i>
+constexpr NumberAccess kProfileShift{[](const SpecState& s) { return s.xem[i]; },
+                                     [](SpecState& s, Extended v) {
+                                       s.xem[i] = v;
+                                       s.xemean[i] = v;
+                                     }};
+template <int i>
+constexpr NumberField kProfileShiftField[] = {
+    {"Edit_xe", "Erzeug.Prof.versch.faktor xe", Quantity::RealLong, kProfileShift<i>, 8330}};
+
 class ToothProfileDialog final : public InputDialog {
  public:
   ToothProfileDialog(app::Program& p, int part, QWidget* parent)
@@ -33,14 +44,17 @@ class ToothProfileDialog final : public InputDialog {
     g->addWidget(points_, 0, 1);
     polyline_ = Check(g, 1, "Evolvente als Polylinie ?", "CheckBox_polyline");
     SetHint({polyline_}, 8310);
-    xe_ = AddField(g, 2, "Erzeug.Prof.versch.faktor xe", "Edit_xe", Quantity::RealLong, 8330);
+    AddFields(g, 2,
+              part == 1 ? std::span<const NumberField>(kProfileShiftField<1>)
+                        : std::span<const NumberField>(kProfileShiftField<2>));
+    xe_ = Number("Edit_xe");
     auto* arrows = new QHBoxLayout;
-    const auto& s = p.connection;
-    arrows->addWidget(ArrowButton("Button_xem", "<", [this, &s] { xe_->SetValue(s.xem[part_]); }));
     arrows->addWidget(
-        ArrowButton("Button_xemax", "< max", [this, &s] { xe_->SetValue(s.xemaxM[part_]); }));
+        ArrowButton("Button_xem", "<", [this] { xe_->SetValue(Current().xem[part_]); }));
     arrows->addWidget(
-        ArrowButton("Button_xemin", "< min", [this, &s] { xe_->SetValue(s.xeminM[part_]); }));
+        ArrowButton("Button_xemax", "< max", [this] { xe_->SetValue(Current().xemaxM[part_]); }));
+    arrows->addWidget(
+        ArrowButton("Button_xemin", "< min", [this] { xe_->SetValue(Current().xeminM[part_]); }));
     g->addLayout(arrows, 2, 3);
     diameters_ = Check(g, 3, "Durchmesser einzeichnen ?", "CheckBox_durchmesser_anzeigen");
     trochoid_ = Check(g, 4, "Tooth Root Trochoide", "CheckBox_fussausrundung_zeichnen");
@@ -57,26 +71,22 @@ class ToothProfileDialog final : public InputDialog {
   }
 
   void ShowValues(const SpecState& s) override {
+    InputDialog::ShowValues(s);
     const auto& o = p_.toothForm;
     points_->setValue(o.nInvPoints == 0 ? 20 : o.nInvPoints);
     polyline_->setChecked(o.invPolyline);
     diameters_->setChecked(o.drawDiameters == 2);
     trochoid_->setChecked(o.drawTrochoid);
-    xe_->SetValue(s.xem[part_]);
   }
 
-  void TakeValues(SpecState& s) override {
-    s.xem[part_] = xe_->Value();
-    s.xemean[part_] = s.xem[part_];
-  }
-
-  // The drawing options are no part of the state.
-  void Accepted() override {
-    auto& o = p_.toothForm;
+  // The drawing options are no part of the connection.
+  void Accepted(app::InputEdit& edit) override {
+    model::ToothFormOptions o = p_.toothForm;
     o.nInvPoints = points_->value();
     o.invPolyline = polyline_->isChecked();
     o.drawDiameters = diameters_->isChecked() ? 2 : 1;
     o.drawTrochoid = trochoid_->isChecked();
+    edit.toothForm = o;
   }
 
   int part_;
@@ -87,10 +97,10 @@ class ToothProfileDialog final : public InputDialog {
 
 }  // namespace
 
-void EditToothProfileOptions(app::Program& p, int part, QWidget* parent) {
+app::InputEdit RunToothProfileDialog(app::Program& p, int part, QWidget* parent) {
   KV40_CHECK(part == 1 || part == 2);
   ToothProfileDialog dialog(p, part, parent);
-  dialog.Run();
+  return dialog.Run();
 }
 
 }  // namespace kv40::model::gui

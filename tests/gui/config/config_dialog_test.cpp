@@ -122,6 +122,7 @@ void ChangeEverything(QWidget& d, const test::TempDir& dir) {
       {"Edit_cadtextwinkel", "15"},
       {"Edit_freigabefeld", "Geprüft"},
       {"Edit_massfaktorconfig", "1.5"},
+      {"Edit_allgemeintoleranzen", "ISO 2768-fH"},
       {"Edit_printscale", "0.5"},
       {"Edit_printscaley", "0.75"},
       {"Edit_printxorigin", "5"},

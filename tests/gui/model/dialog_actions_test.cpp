@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "base/format.h"
 #include "calc/measure.h"
 #include "gui/model/dialog_driver.h"
@@ -73,7 +74,7 @@ TEST(DimensionDialog, ArrowButtonsProposeFromTheEnteredDiameters) {
     test::TestProgram t;
     Calculated(t.p);
     t.p.config.fmt.inchUnits = c.inch;
-    WithDialog([&] { EditDimensions(t.p, nullptr); },
+    WithDialog([&] { app::StoreInput(t.p, RunDimensionDialog(t.p, nullptr)); },
                [&](QDialog& d) {
                  for (const auto& [edit, text] : c.typed)
                    Type(d, edit, text);
@@ -88,7 +89,7 @@ TEST(DimensionDialog, TheTableAsSourceClosesTheBlockFields) {
   test::TestProgram t;
   Calculated(t.p);  // a block that OK accepts once its fields are open
   t.p.connection.abm = 1;
-  WithDialog([&] { EditDimensions(t.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t.p, RunDimensionDialog(t.p, nullptr)); },
              [&](QDialog& d) {
                EXPECT_EQ(d.windowTitle().toStdString(), "KV40 - Abmessungen");
                for (const char* name : {"Edit_d1", "Edit_z", "Edit_alpha", "Button_z", "Button_d3"})
@@ -111,25 +112,27 @@ TEST(DimensionDialog, TheTableAsSourceClosesTheBlockFields) {
 TEST(ToleranceDialog, RecalculatesWhileChoosingAndKeepsTheChoiceOnAbbrechen) {
   test::TestProgram t;
   Calculated(t.p);  // 9h / 10H: no deviation of the shaft
-  WithDialog([&] { EditTolerances(t.p, nullptr); },
+  std::string shownAse;
+  WithDialog([&] { app::StoreInput(t.p, RunToleranceDialog(t.p, nullptr)); },
              [&](QDialog& d) {
                EXPECT_EQ(Text(d, "Label_asne1"), "Ase1 = 0 mm");
                ChooseWithKeys(d, "ComboBox_tolfeld1", 5);   // "f"
                ChooseWithKeys(d, "ComboBox_tolreihe1", 4);  // "8"
-               EXPECT_EQ(t.p.connection.tolfeld[1], 6);
-               EXPECT_EQ(t.p.connection.tolreihe[1], 5);
-               EXPECT_LT(t.p.connection.Ase[1], 0);
-               EXPECT_EQ(
-                   Text(d, "Label_asne1"),
-                   "Ase1 = " + base::FormatLengthSig(t.p.fmt(), t.p.connection.Ase[1]) + " mm");
+               shownAse = Text(d, "Label_asne1");
                EXPECT_EQ(Text(d, "Label_jtmin").rfind("jt min = ", 0), 0u);
+               // the dialog calculates a copy: the program's connection waits for the command
+               EXPECT_EQ(t.p.connection.tolfeld[1], 8);
+               EXPECT_EQ(t.p.connection.Ase[1], 0);
                Click(d, "Button_cancel");
              });
   EXPECT_TRUE(t.p.cancel);
   EXPECT_EQ(t.p.connection.tolfeld[1], 6);
+  EXPECT_EQ(t.p.connection.tolreihe[1], 5);
+  EXPECT_LT(t.p.connection.Ase[1], 0);
+  EXPECT_EQ(shownAse, "Ase1 = " + base::FormatLengthSig(t.p.fmt(), t.p.connection.Ase[1]) + " mm");
   EXPECT_EQ(t.p.connection.bez[1], "B 50.4 x 46 DIN 5482");  // a complete calculation ran
 
-  WithDialog([&] { EditTolerances(t.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t.p, RunToleranceDialog(t.p, nullptr)); },
              [&](QDialog& d) {
                ChooseWithKeys(d, "ComboBox_tolfeld1", 7);   // "h"
                ChooseWithKeys(d, "ComboBox_tolreihe1", 5);  // "9"
@@ -156,7 +159,7 @@ TEST(MeasurementDialog, ArrowButtonsProposeFromTheLastCalculation) {
   ASSERT_NE(dm[1], calc::kNoProposal);
   s.DM = Pair<Extended>(9, 9);
   s.k = Pair(99, 99);
-  WithDialog([&] { EditMeasurement(t.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t.p, RunMeasurementDialog(t.p, nullptr)); },
              [&](QDialog& d) {
                EXPECT_EQ(Text(d, "Edit_k1"), "99");
                Click(d, "Button_k");
@@ -172,7 +175,7 @@ TEST(MeasurementDialog, ArrowButtonsProposeFromTheLastCalculation) {
 
 TEST(MaterialDialog, PlimFollowsTheEntries) {
   test::TestProgram t;
-  WithDialog([&] { EditMaterial(t.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t.p, RunMaterialDialog(t.p, nullptr)); },
              [&](QDialog& d) {
                Type(d, "Edit_re2", "1050");
                Type(d, "Edit_fs2", "1,2");
@@ -201,7 +204,7 @@ TEST(MaterialDialog, APickForOnePartKeepsWhatWasTypedForTheOther) {
     }
     return true;
   };
-  WithDialog([&] { EditMaterial(t.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t.p, RunMaterialDialog(t.p, nullptr)); },
              [&](QDialog& d) {
                Type(d, "Edit_name2", "Guss X");  // typed, not yet confirmed
                Type(d, "Edit_re2", "777");
@@ -223,7 +226,7 @@ TEST(LoadDialog, DerivesTheChosenValueWhileTyping) {
   Calculated(t.p);
   t.p.connection.b0 = 30;
   t.p.connection.dw[1] = 30;
-  WithDialog([&] { EditLoad(t.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t.p, RunLoadDialog(t.p, nullptr)); },
              [&](QDialog& d) {
                EXPECT_FALSE(Enabled(d, "Edit_p"));  // P is derived (calcWhat 1)
                Type(d, "Edit_tnenn", "1000");
@@ -262,7 +265,7 @@ TEST(ToothProfileDialog, OffersTheCalculatedShiftsAndKeepsTheDrawingOptions) {
     test::TestProgram t;
     Calculated(t.p);
     const Extended xemin = t.p.connection.xeminM[2];
-    WithDialog([&] { EditToothProfileOptions(t.p, 2, nullptr); },
+    WithDialog([&] { app::StoreInput(t.p, RunToothProfileDialog(t.p, 2, nullptr)); },
                [&](QDialog& d) {
                  EXPECT_EQ(d.windowTitle().toStdString(), "KV40 CAD Nabe");
                  Click(d, "Button_xemin");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "gui/model/dialog_driver.h"
 #include "gui/model/input_dialogs.h"
 #include "model/spec_fields.h"
@@ -53,37 +54,37 @@ TEST(InputDialogs, OkStoresTheEntryAndKeepsTheRestAbbrechenAndEscStoreNothing) {
   };
   const Case cases[] = {
       {"text",
-       [](app::Program& p) { EditText(p, nullptr); },
+       [](app::Program& p) { app::StoreInput(p, RunTextDialog(p, nullptr)); },
        "Edit_zeichname21",
        "Welle Nr. 7",
        {"zname2"},
        [](const SpecState& s) { EXPECT_EQ(s.zname2[1], "Welle Nr. 7"); }},
       {"dimensions",
-       [](app::Program& p) { EditDimensions(p, nullptr); },
+       [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); },
        "Edit_d2",
        "46,5",
        {"d2"},
        [](const SpecState& s) { EXPECT_EQ(s.d2, 46.5L); }},
       {"measurement",
-       [](app::Program& p) { EditMeasurement(p, nullptr); },
+       [](app::Program& p) { app::StoreInput(p, RunMeasurementDialog(p, nullptr)); },
        "Edit_dm2",
        "3.75",
        {"DM"},
        [](const SpecState& s) { EXPECT_EQ(s.DM[2], 3.75L); }},
       {"material",
-       [](app::Program& p) { EditMaterial(p, nullptr); },
+       [](app::Program& p) { app::StoreInput(p, RunMaterialDialog(p, nullptr)); },
        "Edit_Name1",
        "42CrMo4",
        {"matname"},
        [](const SpecState& s) { EXPECT_EQ(s.matname[1], "42CrMo4"); }},
       {"load",
-       [](app::Program& p) { EditLoad(p, nullptr); },
+       [](app::Program& p) { app::StoreInput(p, RunLoadDialog(p, nullptr)); },
        "Edit_tmax",
        "1500",
        {"Tmax"},
        [](const SpecState& s) { EXPECT_EQ(s.Tmax, 1500); }},
       {"tooth profile",
-       [](app::Program& p) { EditToothProfileOptions(p, 2, nullptr); },
+       [](app::Program& p) { app::StoreInput(p, RunToothProfileDialog(p, 2, nullptr)); },
        "Edit_xe",
        "0.123456789",
        {"xem", "xemean"},
@@ -135,23 +136,32 @@ TEST(InputDialogs, OkRefusesFieldsWithoutANumberOrOutOfRangeNamingThem) {
     std::string message;
   };
   const Case cases[] = {
-      {"letters for a diameter", [](app::Program& p) { EditDimensions(p, nullptr); }, "Edit_d1",
+      {"letters for a diameter",
+       [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); }, "Edit_d1",
        "abc", "Fußkreisdurchmesser Nabe d1: Ungültige Eingabe \"abc\" !"},
-      {"an empty tooth count", [](app::Program& p) { EditDimensions(p, nullptr); }, "Edit_z", "",
+      {"an empty tooth count",
+       [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); }, "Edit_z", "",
        "Zähnezahl z: Ungültige Eingabe \"\" !"},
-      {"a tooth count with decimals", [](app::Program& p) { EditDimensions(p, nullptr); }, "Edit_z",
+      {"a tooth count with decimals",
+       [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); }, "Edit_z",
        "24.5", "Zähnezahl z: Ungültige Eingabe \"24.5\" !"},
-      {"a billion teeth", [](app::Program& p) { EditDimensions(p, nullptr); }, "Edit_z",
+      {"a billion teeth",
+       [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); }, "Edit_z",
        "1000000000", "Zähnezahl z: Gültiger Wertebereich: 2 .. 1000 !"},
-      {"a diameter beyond the ISO table", [](app::Program& p) { EditDimensions(p, nullptr); },
-       "Edit_d3", "3151", "Kopfkreisdurchmesser Welle d3: Gültiger Wertebereich: 1 .. 3150 !"},
-      {"a measuring ball in words", [](app::Program& p) { EditMeasurement(p, nullptr); },
-       "Edit_dm2", "drei", "Kugel-und Rollendurchmesser DM Nabe: Ungültige Eingabe \"drei\" !"},
-      {"no application factor", [](app::Program& p) { EditLoad(p, nullptr); }, "Edit_ka", "0",
+      {"a diameter beyond the ISO table",
+       [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); }, "Edit_d3",
+       "3151", "Kopfkreisdurchmesser Welle d3: Gültiger Wertebereich: 1 .. 3150 !"},
+      {"a measuring ball in words",
+       [](app::Program& p) { app::StoreInput(p, RunMeasurementDialog(p, nullptr)); }, "Edit_dm2",
+       "drei", "Kugel-und Rollendurchmesser DM Nabe: Ungültige Eingabe \"drei\" !"},
+      {"no application factor",
+       [](app::Program& p) { app::StoreInput(p, RunLoadDialog(p, nullptr)); }, "Edit_ka", "0",
        "Anwendungsfaktor KA: Gültiger Wertebereich: 0.1 .. 10 !"},
-      {"a negative peak torque", [](app::Program& p) { EditLoad(p, nullptr); }, "Edit_tmax", "-5",
+      {"a negative peak torque",
+       [](app::Program& p) { app::StoreInput(p, RunLoadDialog(p, nullptr)); }, "Edit_tmax", "-5",
        "Maximales Drehmoment Tmax: Gültiger Wertebereich: 0.001 .. 10000000 !"},
-      {"no hub strength", [](app::Program& p) { EditMaterial(p, nullptr); }, "Edit_re2", "x",
+      {"no hub strength",
+       [](app::Program& p) { app::StoreInput(p, RunMaterialDialog(p, nullptr)); }, "Edit_re2", "x",
        "Streckgrenze Re Nabe: Ungültige Eingabe \"x\" !"},
   };
   for (const auto& c : cases) {
@@ -186,14 +196,14 @@ TEST(InputDialogs, UnitTogglesShowInchAndNeverChangeStoredValues) {
     const char* inch;    // and in inch, psi, lbf in
   };
   const Case cases[] = {
-      {"dimensions", [](app::Program& p) { EditDimensions(p, nullptr); }, "Button_metric",
-       "Edit_d1", "50.4", "1.9843"},
-      {"measurement", [](app::Program& p) { EditMeasurement(p, nullptr); }, "Button_mm", "Edit_dm1",
-       "4.123", "0.1623"},
-      {"material", [](app::Program& p) { EditMaterial(p, nullptr); }, "Button_metric", "Edit_Re1",
-       "1050", "152289"},
-      {"load", [](app::Program& p) { EditLoad(p, nullptr); }, "Button_metric", "Edit_tnenn",
-       "800.1", "7082"},
+      {"dimensions", [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); },
+       "Button_metric", "Edit_d1", "50.4", "1.9843"},
+      {"measurement", [](app::Program& p) { app::StoreInput(p, RunMeasurementDialog(p, nullptr)); },
+       "Button_mm", "Edit_dm1", "4.123", "0.1623"},
+      {"material", [](app::Program& p) { app::StoreInput(p, RunMaterialDialog(p, nullptr)); },
+       "Button_metric", "Edit_Re1", "1050", "152289"},
+      {"load", [](app::Program& p) { app::StoreInput(p, RunLoadDialog(p, nullptr)); },
+       "Button_metric", "Edit_tnenn", "800.1", "7082"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,7 +236,7 @@ TEST(InputDialogs, UnitTogglesShowInchAndNeverChangeStoredValues) {
 TEST(InputDialogs, HelpButtonsShowTheDialogsHelpText) {
   test::TestProgram t;
   t.p.config.pltDir = "/nonexistent";
-  WithDialog([&] { EditDimensions(t.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t.p, RunDimensionDialog(t.p, nullptr)); },
              [&](QDialog& d) {
                Click(d, "Button_help");
                Click(d, "Button_ok");
@@ -246,7 +256,7 @@ TEST(InputDialogs, LabelsShowTheirHelpTextAsHintWhenTheHelpLevelIsOn) {
     test::TestProgram t;
     t.p.config.pltDir = dir.path().string();
     t.p.config.helpLevel = level;
-    WithDialog([&] { EditDimensions(t.p, nullptr); },
+    WithDialog([&] { app::StoreInput(t.p, RunDimensionDialog(t.p, nullptr)); },
                [&](QDialog& d) {
                  const auto* edit = Find<QLineEdit>(d, "Edit_d1");
                  EXPECT_EQ(edit->toolTip().toStdString(), level ? "Durchmesser d1    " : "");

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "config/config_file.h"
 #include "gui/model/dialog_driver.h"
 #include "gui/model/input_dialogs.h"
@@ -74,7 +75,7 @@ TEST_F(BrowserTest, DinRowPickedInTheDimensionDialogStaysAfterAbbrechen) {
   t_.p.connection.abm = 1;
   t_.p.connection.TN = 100;  // a load, without which the calculation refuses to run
   t_.p.connection.Tmax = 300;
-  WithDialog([&] { model::gui::EditDimensions(t_.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t_.p, model::gui::RunDimensionDialog(t_.p, nullptr)); },
              [&](QDialog& dims) {
                WithDialog([&] { Click(dims, "Button_db"); },
                           [&](QDialog& d) {
@@ -111,7 +112,7 @@ TEST_F(BrowserTest, DinRowPickedInTheDimensionDialogStaysAfterAbbrechen) {
 }
 
 TEST_F(BrowserTest, MaterialTakenWithOneClick) {
-  WithDialog([&] { model::gui::EditMaterial(t_.p, nullptr); },
+  WithDialog([&] { app::StoreInput(t_.p, model::gui::RunMaterialDialog(t_.p, nullptr)); },
              [&](QDialog& dialog) {
                WithDialog([&] { Click(dialog, "Button2"); },
                           [&](QDialog& d) {
