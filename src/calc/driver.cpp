@@ -1,8 +1,11 @@
 // The calculation driver: DIN 5482 block -> tool data and gear inputs -> every result.
 #include "calc/driver.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "base/format.h"
 #include "calc/checks.h"
@@ -29,12 +32,6 @@ std::int32_t Negated(std::int32_t z) {
                                                        : -z;
 }
 
-// Records a fatal finding; the calculation ends.
-bool Stop(model::MessageLog& log, std::string_view text) {
-  RecordFatal(log, text);
-  return false;
-}
-
 // The load inputs the strength methods divide by or scale with.
 bool LoadInputsUsable(model::SpecState& s) {
   auto& log = s.log;
@@ -49,9 +46,9 @@ bool LoadInputsUsable(model::SpecState& s) {
 // The diameters of the block; false (fatal) when one is outside its range.
 bool BlockDiametersUsable(model::SpecState& s) {
   const Extended* d[] = {&s.d1, &s.d2, &s.d3, &s.d4};
+  const char* names[] = {"d1", "d2", "d3", "d4"};
   for (int i = 0; i < 4; ++i) {
-    const std::string name = "d" + base::IntToText(i + 1);
-    if (!CheckRange(s.log, name, kDiameterRange, *d[i])) return false;
+    if (!CheckRange(s.log, names[i], kDiameterRange, *d[i])) return false;
   }
   return true;
 }
@@ -92,21 +89,38 @@ void PrepareParts(model::SpecState& s) {
   }
 }
 
-// Tip and root circle of a part must not coincide (d3 = d4 or d1 = d2).
+// Tip and root circle of a part must not coincide (d3 = d4 or d1 = d2); then that is the
+// calculation's only message.
 bool TipRootDiffer(model::SpecState& s) {
-  if (s.df[1] == s.da0[1]) return Stop(s.log, "Fatal  : da1=df1 !");
-  if (s.df[2] == s.da0[2]) return Stop(s.log, "Fatal  : da2=df2 !");
-  return true;
+  const char* text = s.df[1] == s.da0[1]   ? "Fatal  : da1=df1 !"
+                     : s.df[2] == s.da0[2] ? "Fatal  : da2=df2 !"
+                                           : nullptr;
+  if (text == nullptr) return true;
+  model::ResetMessages(s.log);
+  return Stop(s.log, text);
+}
+
+// out = the pieces one after another, in out's own storage (a state calculated again
+// allocates nothing for its designations)
+void Assign(std::string& out, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces)
+    size += piece.size();
+  out.resize(size);
+  char* at = out.data();
+  for (std::string_view piece : pieces)
+    at = std::copy(piece.begin(), piece.end(), at);
 }
 
 void SplineDesignations(model::SpecState& s, const base::NumberFormat& nf) {
   // every decimal the sizes have: a designation cut to three digits names another size
-  const std::string size = base::FormatTrimmed(nf, 3, s.dB) + " x " +
-                           base::FormatTrimmed(nf, 3, s.mn) + " x " + base::IntToText(s.z[1]) +
-                           " x ";
-  s.bezDin = "DIN 5480 - " + size + s.tolcode[2] + " " + s.tolcode[1];
-  s.bez[1] = "DIN 5480 - W " + size + s.tolcode[1];
-  s.bez[2] = "DIN 5480 - N " + size + s.tolcode[2];
+  std::string size;
+  Assign(size, {base::FormatTrimmed(nf, 3, s.dB), " x ", base::FormatTrimmed(nf, 3, s.mn), " x ",
+                base::IntToText(s.z[1]), " x "});
+  const auto& code = s.tolcode;
+  Assign(s.bezDin, {"DIN 5480 - ", size, code[2], " ", code[1]});
+  Assign(s.bez[1], {"DIN 5480 - W ", size, code[1]});
+  Assign(s.bez[2], {"DIN 5480 - N ", size, code[2]});
 }
 
 // ISO 286 limits of the root and tip diameters; the hub's are stored negative. A diameter
@@ -124,10 +138,11 @@ void DiameterLimits(model::SpecState& s, bool& cancel) {
 
 // Designations after the DIN 5482 block (hub diameters d1 and d2 for both parts).
 void BlockDesignations(model::SpecState& s, const base::NumberFormat& nf) {
-  const std::string size =
-      base::FormatTrimmed(nf, 3, s.d1) + " x " + base::FormatTrimmed(nf, 3, s.d2) + " DIN 5482";
-  s.bez[1] = "B " + size;
-  s.bez[2] = "A " + size;
+  std::string size;
+  Assign(size,
+         {base::FormatTrimmed(nf, 3, s.d1), " x ", base::FormatTrimmed(nf, 3, s.d2), " DIN 5482"});
+  Assign(s.bez[1], {"B ", size});
+  Assign(s.bez[2], {"A ", size});
 }
 
 // CalcSpline up to the first step that ends it.
@@ -141,27 +156,27 @@ void CalcSplineSteps(model::SpecState& s, const base::NumberFormat& nf, bool& ca
   if (!StartChecks(s)) return;
   PrepareParts(s);
 
-  // The first pass only provides df and da0 for the tip/root check; its messages go.
-  CheckBasicData(s);
-  CalcGeometry(s, cancel);
-  model::ResetMessages(s.log);
+  // One geometry pass: it reads nothing it writes, nor the tip diameter set below, so a
+  // second one would only repeat it. The tip/root check sees df and da0 as the pass left
+  // them (or as an earlier run did, when the pass ended before the diameters); failing, it
+  // is the only message.
+  const AngleFunctions f = CheckBasicData(s);
+  // coaxial: no centre distance to share the profile shifts over
+  if (!s.log.fatal) s.sumX = 0;
+  CalcGeometry(s, f, cancel);
   if (!TipRootDiffer(s)) return;
   for (int i = 1; i <= 2; ++i) {
     s.kmn[i] = 0;
     s.da[i] = s.da0[i] - 2 * s.kmn[i];
   }
-
-  CheckBasicData(s);
-  CalcCentreDistance(s);
-  CalcGeometry(s, cancel);
   if (cancel) return;
-  CalcToothData(s);
-  CalcMeasurements(s);
-  if (!CalcSingleMeasurements(s)) return;
+  CalcToothData(s, f);
+  CalcMeasurements(s, f);
+  if (!CalcSingleMeasurements(s, f)) return;
   SplineDesignations(s, nf);
-  CheckWarnings(s, nf);
+  CheckWarnings(s, f, nf);
   CheckTipFillet(s);
-  CalcLoadCapacity(s, nf);
+  CalcLoadCapacity(s, f, nf);
 }
 
 }  // namespace
@@ -203,9 +218,10 @@ void RecalcAll(model::SpecState& s, const base::NumberFormat& nf, bool& cancel) 
   ApplyDin5482(s);
   if (s.log.fatal) return;
   CalcSpline(s, nf, cancel);
-  DiameterLimits(s, cancel);  // also after a calculation that ended early
+  // also after a calculation that ended early; they add table values to diameters already
+  // checked, so the state stays as finite as CalcSpline found it
+  DiameterLimits(s, cancel);
   BlockDesignations(s, nf);
-  if (!s.log.fatal) CheckFiniteResults(s);
 }
 
 void RecalcDimensions(model::SpecState& s, const base::NumberFormat& nf, bool& cancel,

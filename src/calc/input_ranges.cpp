@@ -41,6 +41,21 @@ class NonFiniteFinder {
   std::string found_;
 };
 
+// The sum of the magnitudes of every number of the state: at most the largest double when
+// every number is representable (a sum past it, from several large numbers, only sends the
+// check the slow way). Not a number and infinity carry through.
+struct MagnitudeSum {
+  Extended sum = 0;
+  void operator()(const char*, Extended v) { sum += std::fabs(v); }
+  template <class T, int N>
+  void operator()(const char*, const Array1<T, N>& a) {
+    for (int i = 1; i <= N; ++i)
+      (*this)(nullptr, a[i]);
+  }
+  template <class T>
+  void operator()(const char*, const T&) {}
+};
+
 }  // namespace
 
 bool CheckRange(model::MessageLog& log, std::string_view name, const InputRange& r, Extended v) {
@@ -55,6 +70,10 @@ bool CheckRange(model::MessageLog& log, std::string_view name, const InputRange&
 }
 
 std::string FirstNonFiniteField(const model::SpecState& s) {
+  // one quick pass over the numbers; names are looked for only when one is bad
+  MagnitudeSum all;
+  model::VisitSpecFields(s, all);
+  if (all.sum <= std::numeric_limits<double>::max()) return {};
   NonFiniteFinder finder;
   model::VisitSpecFields(s, finder);
   return finder.Take();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/format.h"
+#include "calc/math.h"
 #include "model/spec_state.h"
 
 namespace kv40::calc {
@@ -29,12 +30,16 @@ Extended PinDimFree(int z, Extended betaDeg, Extended dm, Extended m);
 // none can be made ("Fatal  : Kugelmaß DmMess !").
 Extended ProposeDM(model::MessageLog& log, const base::NumberFormat& nf, int z, Extended beta,
                    Extended alpha, Extended x, Extended mn);
+// The same with the angle functions of alpha and beta worked out already.
+Extended ProposeDM(model::MessageLog& log, const base::NumberFormat& nf, int z,
+                   const AngleFunctions& f, Extended x, Extended mn);
 // Proposed number of teeth spanned (negative for the hub).
 int ProposeK(model::MessageLog& log, int z, Extended beta, Extended alpha, Extended x, Extended mn);
+int ProposeK(model::MessageLog& log, int z, const AngleFunctions& f, Extended x, Extended mn);
 
 // Span and ball/pin dimensions of both parts, then the accuracy check. Nothing when fatal.
-void CalcMeasurements(model::SpecState& s);
+void CalcMeasurements(model::SpecState& s, const AngleFunctions& f);
 // The single-measurement maxima WEmax and MdREmax; false when the calculation is to end.
-bool CalcSingleMeasurements(model::SpecState& s);
+bool CalcSingleMeasurements(model::SpecState& s, const AngleFunctions& f);
 
 }  // namespace kv40::calc
