@@ -2,6 +2,7 @@
 #include "calc/measure.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/checks.h"
 #include "calc/findings.h"
@@ -61,12 +62,22 @@ Extended SpanWith(model::SpecState& s, const Angles& g, int i, Extended xe) {
          g.sinA * 2 * xe * s.mn;
 }
 
+// The pressure angle at the ball centres of part i (1 shaft, 2 hub). Without one the ball
+// touches no flank (far too large or too small for the tooth space): no dimension over balls
+// can be given, and the calculation ends.
+std::optional<Extended> BallCentreAngle(model::MessageLog& log, Extended invAlphaM, int i) {
+  const std::optional<Extended> alphaM = TryArcInv(log, invAlphaM);
+  if (!alphaM) RecordPart(log, "Fatal  : MdR ArcInv !  (", i, ")");
+  return alphaM;
+}
+
 Extended BallWith(model::SpecState& s, const Angles& g, int i, Extended xe) {
   auto& log = s.log;
   const Extended eta = (kPi - 4 * xe * g.tanA) / 2 / s.z[i];
-  const Extended alphaM = ArcInv(log, s.DM[i] / s.db[i] / g.cosBb - (eta - g.invAt));
-  if (alphaM < 0) RecordPart(log, "Fehler : Dm ball !  (", i, ")");
-  return OverBalls(s.z[i], s.db[i] / std::cos(alphaM), s.DM[i]);
+  const auto alphaM = BallCentreAngle(log, s.DM[i] / s.db[i] / g.cosBb - (eta - g.invAt), i);
+  if (!alphaM) return 0;
+  if (*alphaM < 0) RecordPart(log, "Fehler : Dm ball !  (", i, ")");
+  return OverBalls(s.z[i], s.db[i] / std::cos(*alphaM), s.DM[i]);
 }
 
 }  // namespace
@@ -92,9 +103,11 @@ Extended BallDimFree(model::MessageLog& log, int z, Extended mn, Extended alpha,
   const Extended betaB = ArcTan(std::tan(beta) * std::cos(alphaT));
   const Extended db = mn / std::cos(beta) * z * std::cos(alphaT);
   const Extended eta = (kPi - 4 * xe * std::tan(alpha)) / 2 / z;
-  const Extended alphaM = ArcInv(log, dm / db / std::cos(betaB) - (eta - Inv(log, alphaT)));
-  if (alphaM < 0) model::AddMessage(log, "Fehler : Dm ball !");
-  const Extended dM = db / std::cos(alphaM);
+  const auto alphaM =
+      BallCentreAngle(log, dm / db / std::cos(betaB) - (eta - Inv(log, alphaT)), z > 0 ? 1 : 2);
+  if (!alphaM) return 0;
+  if (*alphaM < 0) model::AddMessage(log, "Fehler : Dm ball !");
+  const Extended dM = db / std::cos(*alphaM);
   if (z == 1 || z == -1) return dM + dm;
   return OverBalls(z, dM, dm);
 }
@@ -158,6 +171,7 @@ void CalcMeasurements(model::SpecState& s) {
     const Extended nominal = BallWith(s, g, i, s.x[i]);
     const Extended lowest = BallWith(s, g, i, s.xeminM[i]);
     const Extended highest = BallWith(s, g, i, s.xemaxM[i]);
+    if (s.log.fatal) return;  // a ball that touches no flank
     s.MdRmin[i] = PinDim(s, i, lowest);
     s.MdRmax[i] = PinDim(s, i, highest);
     s.MdR[i] = PinDim(s, i, nominal);

@@ -165,6 +165,7 @@ void SaveInputFile(Session& p, const std::string& name) {
     return;
   }
   if (file.lossy) ShowInfo(p, kLossyNotice);
+  p.connection.unreadNumberLine = 0;  // the file now holds the 0 that was read
   // Only the current file now holds the inputs; a copy under another name does not.
   if (toCurrent || name.empty()) p.modified = false;
 }

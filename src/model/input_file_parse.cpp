@@ -227,6 +227,8 @@ InputFileParse ParseInputFile(const base::TextLines& text, const SpecState& conn
   out.ok = !r.failed();
   out.missingLine = r.missingLine();
   out.badNumbers = r.badNumbers();
+  out.connection.unreadNumberLine =
+      out.badNumbers.count > 0 ? static_cast<std::int32_t>(out.badNumbers.firstLine) : 0;
   return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "calc/driver.h"
 #include "calc/input_aids.h"
+#include "calc/input_ranges.h"
 #include "gui/model/input_dialog.h"
 #include "gui/model/input_dialogs.h"
 #include "tables/lookups.h"
@@ -171,6 +172,20 @@ class DimensionDialog final : public InputDialog {
     s.b[2] = b2_->Value();
     s.b0 = b0_->Value();
     s.abm = selfDefined_->isChecked() ? 2 : 1;
+  }
+
+  // The root radii and the tip chamfer must leave a tool tip and a flank of this block.
+  void UpdateRanges(bool othersGood) override {
+    SpecState s = p_.connection;
+    TakeValues(s);
+    if (!othersGood || !calc::RoundingLimitsApply(s)) {
+      for (ValueEdit* e : {r1_, r2_, k_})
+        e->ClearRange();
+      return;
+    }
+    r1_->SetRange(calc::RootRadiusRange(s, 2));
+    r2_->SetRange(calc::RootRadiusRange(s, 1));
+    k_->SetRange(calc::TipChamferRange(s));
   }
 
   ValueEdit *d1_, *d2_, *d3_, *d4_, *z_, *mn_, *xm_, *r1_, *r2_, *k_, *alpha_;

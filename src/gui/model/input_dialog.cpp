@@ -128,7 +128,7 @@ void InputDialog::Run() {
   }
 }
 
-void InputDialog::accept() {
+bool InputDialog::RefuseFirstBadField() {
   for (ValueEdit* edit : findChildren<ValueEdit*>()) {
     if (!edit->isEnabled()) continue;  // shows what the dialog fills in itself
     const QString refusal = edit->Refusal();
@@ -138,8 +138,16 @@ void InputDialog::accept() {
     edit->RestoreShown();
     edit->setFocus();
     edit->selectAll();
-    return;
+    return true;
   }
+  return false;
+}
+
+void InputDialog::accept() {
+  UpdateRanges(false);
+  if (RefuseFirstBadField()) return;
+  UpdateRanges(true);
+  if (RefuseFirstBadField()) return;
   QDialog::accept();
 }
 

@@ -55,6 +55,7 @@ class ValueEdit final : public QLineEdit {
     range_ = range;
     zeroAccepted_ = zeroMeansDefault;
   }
+  void ClearRange() { range_.reset(); }
   // Empty when the text is a number within the range; else the message that refuses it.
   QString Refusal() const;
   // Shows the value of the last SetValue again.
@@ -88,6 +89,10 @@ class InputDialog : public QDialog {
   InputDialog(app::Program& p, QWidget* parent, const char* objectName, const QString& caption);
   virtual void ShowValues(const SpecState& s) = 0;
   virtual void TakeValues(SpecState& s) = 0;
+  // The ranges of fields whose limits follow from other fields: OK first takes them away
+  // (othersGood false), checks every field, then sets them from the other fields
+  // (othersGood true) and checks again.
+  virtual void UpdateRanges(bool /*othersGood*/) {}
   // Called after OK has taken the values (for what is not part of the state).
   virtual void Accepted() {}
 
@@ -114,6 +119,9 @@ class InputDialog : public QDialog {
   SpecState work_;  // the state as the controls show it during in-dialog actions
 
  private:
+  // Refuses the first enabled field that holds no number or one outside its range.
+  bool RefuseFirstBadField();
+
   std::vector<std::pair<QLabel*, ValueEdit*>> units_;
 };
 

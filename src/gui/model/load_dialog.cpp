@@ -92,6 +92,8 @@ class LoadDialog final : public InputDialog {
     fl2_ = AddField(g, 9, "Nabe", "Edit_fl2", Quantity::Real, 6170);
     fl1_->SetLabel("Lastspitzenhäufigkeitsfaktor fL Welle");
     fl2_->SetLabel("Lastspitzenhäufigkeitsfaktor fL Nabe");
+    for (ValueEdit* e : {klambda_, fw_, fl1_, fl2_})
+      e->SetRange(calc::kLoadFactorRange);
     g->addWidget(ArrowButton("Button_ka", "<", [this] { ka_->setText(kOne); }), 4, 3);
     g->addWidget(ArrowButton("Button_klambda", "<", [this] { ProposeKlambda(); }), 5, 3);
     g->addWidget(ArrowButton("Button_fw", "<", [this] { fw_->setText(kOne); }), 6, 3);

@@ -64,6 +64,8 @@ class MaterialDialog final : public InputDialog {
                     5410);
     c.fs->SetLabel("Stützfaktor fS" + part);
     c.fh->SetLabel("Härteeinflußfaktor fH" + part);
+    c.fs->SetRange(calc::kMaterialFactorRange);
+    c.fh->SetRange(calc::kMaterialFactorRange);
     c.plim = new QLabel(this);
     c.plim->setObjectName(shaft ? "Label1" : "Label2");
     g->addWidget(c.plim, 5, 0, 1, 3);

@@ -35,6 +35,7 @@ class MeasurementDialog final : public InputDialog {
       const QString part = i == 1 ? " Welle" : " Nabe";
       dm_[i]->SetLabel("Kugel-und Rollendurchmesser DM" + part);
       k_[i]->SetLabel("Messzaehnezahl k" + part);
+      dm_[i]->SetRange(calc::kBallRange);
       grid->addWidget(dm_[i], 1, i);
       grid->addWidget(k_[i], 2, i);
     }
