@@ -21,7 +21,12 @@ int RunBatchDrawing(Program& p, int device, int j, std::span<const cad::DrawingV
   }
   const auto view =
       std::find_if(views.begin(), views.end(), [j](const cad::DrawingView& v) { return v.j == j; });
-  if (view == views.end() || view->draw == nullptr) return 0;
+  if (view == views.end() || view->draw == nullptr) {
+    // documented as a run that ends with 0; said all the same, as no file appears
+    std::fprintf(stderr, "KV40: /CAD%d:%d: Zeichnung %d gibt es nicht, nichts geschrieben.\n",
+                 device, j, j);
+    return 0;
+  }
   p.batchCad = true;
   p.cancel = false;
   view->draw(p, static_cast<cad::CadDevice>(device));

@@ -82,6 +82,10 @@ int WriteBatchJson(Program& p) {
 }
 
 int RunBatch(Program& p, const CommandLine& cl) {
+  if (!cl.usageError.empty()) {
+    std::fprintf(stderr, "KV40: %s\n", cl.usageError.c_str());
+    return 1;
+  }
   if (!LoadBatchFile(p, cl)) return 1;
   switch (cl.mode) {
     case StartMode::BatchJson:
