@@ -12,6 +12,7 @@
 #include "app/gui_loader.h"
 #include "app/user_data.h"
 #include "base/format.h"
+#include "base/pending_file.h"
 #include "calc/driver.h"
 #include "calc/json_export.h"
 #include "config/config_file.h"
@@ -208,6 +209,8 @@ std::optional<int> RunStartUp(Program& p, const CommandLine& cl, ScreenSize scre
 int Main(int argc, char** argv) {
   // A file size limit is an ordinary write error (EFBIG), not the end of the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Ended by a signal while writing: no hidden temporary file stays behind.
+  base::RemovePendingFileOnSignals();
   Program p;
   base::SystemClock clock;
   model::BatchUi batchUi;

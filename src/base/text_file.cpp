@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "base/codepage.h"
+#include "base/pending_file.h"
 
 namespace kv40::base {
 
@@ -112,26 +114,45 @@ bool SafeTextWriter::Commit() {
   return error_ == 0;
 }
 
+namespace {
+
+// The mode of the written file: that of the plain file it replaces, but never its set-user-ID,
+// set-group-ID or sticky bit (a copy of a program must not turn our output into one). A new
+// file, and one that replaces a symbolic link, gets the usual 0666 & ~umask: the link's target
+// is another file, whose mode says nothing about ours.
+mode_t NewFileMode(const std::filesystem::path& path) {
+  struct stat old {};
+  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 0777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// A file the user may not write (made read-only, or on a read-only file system) is protected:
+// it is not replaced, also not by a rename, which the folder's permissions alone would allow.
+// Through a symbolic link the file asked about is the one the link names.
+int ProtectionOf(const std::filesystem::path& path) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return 0;
+  const int err = errno;
+  return err == EACCES || err == EPERM || err == EROFS ? err : 0;
+}
+
+}  // namespace
+
 int WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool durable) {
+  if (const int err = ProtectionOf(path); err != 0) return err;
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
   std::string pattern = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return errno;
-
-  // Keep the permissions of the file we replace, but never its set-user-ID, set-group-ID or
-  // sticky bit (a link to a program must not turn our output into one); a new file gets the
-  // usual 0666 & ~umask.
-  struct stat old {};
-  mode_t mode = 0;
-  if (stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 0777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
+  std::optional<PendingFile> pending;
+  int fd = -1;
+  {
+    HoldSignals hold;  // a signal now would find the file made but not yet marked
+    fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return errno;
+    pending.emplace(pattern.c_str());
   }
-  int err = fchmod(fd, mode) == 0 ? 0 : errno;
+  int err = fchmod(fd, NewFileMode(path)) == 0 ? 0 : errno;
 
   std::size_t done = 0;
   while (err == 0 && done < bytes.size()) {
@@ -145,8 +166,10 @@ int WriteFileAtomically(const std::filesystem::path& path, std::string_view byte
   }
   if (err == 0 && durable && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
+  HoldSignals hold;  // renamed or removed, then unmarked: no signal between the two
   if (err == 0 && std::rename(pattern.c_str(), path.c_str()) != 0) err = errno;
   if (err != 0) ::unlink(pattern.c_str());
+  pending.reset();
   return err;
 }
 
