@@ -175,9 +175,8 @@ void InitProgram(Program& p, const std::vector<std::string>& args) {
 
 std::optional<int> RunStartUp(Program& p, const CommandLine& cl, ScreenSize screen) {
   if (p.configDir.empty()) p.configDir = config::DefaultConfigDir();
-  std::error_code ec;
-  const bool ownConfig = fs::exists(config::ConfigFileName(p), ec);
-  config::ReadConfig(p, screen.width, screen.height);
+  bool ownConfig = false;  // a file of the user's that cannot be used is as none
+  config::ReadConfig(p, screen.width, screen.height, &ownConfig);
   if (!ownConfig) UseUserDataFolder(p, config::BundledDataDir());
   p.cancel = false;
   model::LoadRecentFiles(p);
