@@ -1,9 +1,8 @@
 // Loading the GUI module at run time, so that batch runs never load Qt.
 #pragma once
 
-#include <string>
-
 #include "app/program.h"
+#include "base/module_loader.h"
 
 namespace kv40::app {
 
@@ -14,14 +13,12 @@ inline constexpr int kGuiAbiVersion = 1;
 using GuiAbiFn = int (*)();
 using GuiRunFn = int (*)(Program* program, int argc, char** argv);
 
+// libkv40gui.so, or the file $KV40_GUI_MODULE names.
+inline constexpr base::ModuleInfo kGuiModule = {"libkv40gui.so", "KV40_GUI_MODULE", "kv40_gui_abi",
+                                                kGuiAbiVersion, "der Bedienoberfläche"};
+
 // True when a window system is reachable (X11, Wayland, or a Qt platform set explicitly).
 bool DisplayAvailable();
-
-inline constexpr const char* kGuiModuleName = "libkv40gui.so";
-
-// The module file: $KV40_GUI_MODULE, else libkv40gui.so beside the executable, else in
-// ../lib/kv40/ of an installation.
-std::string GuiModulePath();
 
 // Loads the module and runs the interactive program; returns its exit code. A missing or
 // broken module prints a clear message to standard error and returns 1.

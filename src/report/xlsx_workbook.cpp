@@ -2,13 +2,14 @@
 #include "report/xlsx_workbook.h"
 
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/module_loader.h"
 #include "base/text.h"
+#include "report/xlsx_module.h"
 
 namespace kv40::report {
 namespace {
@@ -65,35 +66,27 @@ std::optional<double> CellNumber(std::string_view text) {
 
 std::string WriteWorkbook(const fs::path& path, const SheetCells& cells,
                           const std::string& workDir) {
-  const std::string scratch = ScratchBeside(path);
-  if (scratch.empty()) return "Datei " + path.string() + " kann nicht angelegt werden";
-  std::string tmpDir = workDir;
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_FALSE;
-  options.tmpdir = tmpDir.empty() ? nullptr : tmpDir.data();
-  options.use_zip64 = LXW_FALSE;
-  lxw_workbook* book = workbook_new_opt(scratch.c_str(), &options);
-  lxw_worksheet* sheet = book != nullptr ? workbook_add_worksheet(book, nullptr) : nullptr;
-  std::string failure;
-  if (sheet == nullptr) failure = "Arbeitsmappe kann nicht angelegt werden";
-  for (std::size_t r = 0; sheet != nullptr && failure.empty() && r < cells.size(); ++r) {
+  const base::ModuleLoad load = base::LoadModule(kXlsxModule, {kXlsxWriteEntry});
+  if (!load.module)
+    return "Arbeitsmappe " + path.string() + " wurde nicht geschrieben: " + load.error;
+  std::vector<Kv40XlsxCell> sheet;  // texts point into cells
+  for (std::size_t r = 0; r < cells.size(); ++r) {
     for (std::size_t c = 0; c < cells[r].size(); ++c) {
       const std::string& text = cells[r][c];
       if (text.empty()) continue;
-      const auto row = static_cast<lxw_row_t>(r);
-      const auto col = static_cast<lxw_col_t>(c);
-      const lxw_error error =
-          CellNumber(text) ? worksheet_write_number(sheet, row, col, *CellNumber(text), nullptr)
-                           : worksheet_write_string(sheet, row, col, text.c_str(), nullptr);
-      if (error != LXW_NO_ERROR) {
-        failure = lxw_strerror(error);
-        break;
-      }
+      const std::optional<double> number = CellNumber(text);
+      sheet.push_back({static_cast<unsigned>(r), static_cast<unsigned>(c), number ? 1 : 0,
+                       number.value_or(0.0), text.c_str()});
     }
   }
-  if (book != nullptr) {
-    const lxw_error closed = workbook_close(book);
-    if (failure.empty() && closed != LXW_NO_ERROR) failure = lxw_strerror(closed);
+  const std::string scratch = ScratchBeside(path);
+  if (scratch.empty()) return "Datei " + path.string() + " kann nicht angelegt werden";
+  char error[256] = {};
+  std::string failure;
+  const auto write = load.module->Function<XlsxWriteFn>(kXlsxWriteEntry);
+  if (write(scratch.c_str(), workDir.empty() ? nullptr : workDir.c_str(), sheet.data(),
+            sheet.size(), error, sizeof error) != 0) {
+    failure = error;
   }
   if (failure.empty()) {
     std::error_code ec;

@@ -51,10 +51,10 @@ std::string Installed::installLog_;
 
 TEST_F(Installed, FilesAreInTheUsualPlaces) {
   for (const char* file :
-       {"bin/kv40", "share/kv40/KV40.cfg", "share/kv40/KV40.err", "share/kv40/null.k40",
-        "share/kv40/beispiel1.k40", "share/kv40/din5482.dbf", "share/kv40/wkx1base.dbf",
-        "share/kv40/kv8wstyp.dbf", "share/kv40/printout.dbf", "share/applications/kv40.desktop",
-        "share/icons/hicolor/scalable/apps/kv40.svg"}) {
+       {"bin/kv40", "lib/kv40/libkv40xlsx.so", "share/kv40/KV40.cfg", "share/kv40/KV40.err",
+        "share/kv40/null.k40", "share/kv40/beispiel1.k40", "share/kv40/din5482.dbf",
+        "share/kv40/wkx1base.dbf", "share/kv40/kv8wstyp.dbf", "share/kv40/printout.dbf",
+        "share/applications/kv40.desktop", "share/icons/hicolor/scalable/apps/kv40.svg"}) {
     EXPECT_TRUE(fs::is_regular_file(Prefix() / file)) << file;
   }
   const std::string entry = test::ReadBytes(Prefix() / "share/applications/kv40.desktop");

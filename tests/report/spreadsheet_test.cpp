@@ -184,5 +184,19 @@ TEST_F(Spreadsheet, WorkbookThatCannotBeWritten) {
   EXPECT_TRUE(t.desktop.started.empty());
 }
 
+// Without the spreadsheet module the command says so and writes nothing; the rest of the
+// program runs on.
+TEST_F(Spreadsheet, WithoutItsModule) {
+  setenv("KV40_XLSX_MODULE", (dir / "fehlt.so").c_str(), 1);
+  EXPECT_FALSE(StartSpreadsheet(p));
+  unsetenv("KV40_XLSX_MODULE");
+  EXPECT_TRUE(p.cancel);
+  ASSERT_EQ(t.ui.MessageTexts().size(), 1u);
+  EXPECT_NE(t.ui.MessageTexts()[0].find("Das Modul des Tabellenexports"), std::string::npos)
+      << t.ui.MessageTexts()[0];
+  EXPECT_FALSE(fs::exists(dir / "welle.xlsx"));
+  EXPECT_TRUE(t.desktop.started.empty());
+}
+
 }  // namespace
 }  // namespace kv40::report
