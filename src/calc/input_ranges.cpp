@@ -83,8 +83,7 @@ std::string RangeText(const InputRange& r) {
   return number(r.lower) + ".." + number(r.upper);
 }
 
-bool CheckRange(model::MessageLog& log, std::string_view name, const InputRange& r, Extended v) {
-  if (InRange(r, v)) return true;
+bool RefuseRange(model::MessageLog& log, std::string_view name, const InputRange& r) {
   std::string text = "Fatal  : ";
   text += name;
   text += " nicht in ";

@@ -81,8 +81,13 @@ inline bool InRange(const InputRange& r, Extended v) {
   return v >= r.lower && v <= r.upper;
 }
 
-// Records "Fatal  : <name> nicht in <limits> !" and returns false when v is outside r.
-bool CheckRange(model::MessageLog& log, std::string_view name, const InputRange& r, Extended v);
+// Records "Fatal  : <name> nicht in <limits> !" and returns false.
+bool RefuseRange(model::MessageLog& log, std::string_view name, const InputRange& r);
+// True when v is inside r; else RefuseRange. Inline: a calculation asks some forty of these.
+inline bool CheckRange(model::MessageLog& log, std::string_view name, const InputRange& r,
+                       Extended v) {
+  return InRange(r, v) || RefuseRange(log, name, r);
+}
 
 // The name of the first number of the state that is infinite, undefined or beyond what a
 // double holds (what every reader of the exports would take as infinite); empty when none.

@@ -143,7 +143,7 @@ TEST(ReadConfig, ADamagedFileIsNamedOnceWithWhatIsWrongAndTheShippedOneServes) {
   Config own;
   own.linesPerPage = 50;
   const std::vector<std::string> lines = ConfigFileLines(own);
-  std::string cut = Joined(lines, 60);
+  std::string cut = Joined(lines, 61);  // line 61 is a key line, never empty
   cut.resize(cut.size() - 2);  // the last line without its line end
   struct Case {
     const char* name;
@@ -158,7 +158,7 @@ TEST(ReadConfig, ADamagedFileIsNamedOnceWithWhatIsWrongAndTheShippedOneServes) {
        "ELF\x02\x01\x01\0\0",
        "ist keine Textdatei "
        "(Steuerzeichen in Zeile 2) !"},
-      {"cut in the middle of a line", cut, "ist unvollständig (sie endet in Zeile 60) !"},
+      {"cut in the middle of a line", cut, "ist unvollständig (sie endet in Zeile 61) !"},
       {"ended between two stops", Joined(lines, 40), "ist unvollständig (sie endet in Zeile 40) !"},
       {"a key without its value", Joined(lines, 27), "ist unvollständig (sie endet in Zeile 27) !"},
   };
