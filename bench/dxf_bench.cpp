@@ -24,11 +24,10 @@ void DxfMillionLines(benchmark::State& state) {
   base::SystemClock clock;
   p.ui = &ui;
   p.clock = &clock;
-  p.batchCad = true;
   p.toothForm.invPolyline = true;
   p.currentFile = (dir / "big").string();
   for (auto _ : state) {
-    cad::CadBeginDrawing(p, cad::CadDevice::Dxf);
+    cad::CadBeginDrawing(p, cad::NamedTarget(cad::CadDevice::Dxf, p.currentFile));
     cad::CadLimits(p, 0, 0, 1000, 1000);
     cad::CadTables(p, 0);
     cad::CadEntities(p);

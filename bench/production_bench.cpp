@@ -26,7 +26,6 @@ struct BatchProgram {
     p.random = &random;
     dir = fs::temp_directory_path() / "kv40_production_bench";
     fs::create_directories(dir);
-    p.batchCad = true;
     p.config.tempDir = dir.string() + "/";
     if (!model::LoadInputFile(p, std::string(KV40_SOURCE_DATA_DIR) + "/beispiel1.k40")) {
       p.cancel = true;
@@ -49,7 +48,8 @@ void BM_ProductionDrawingBothSheetsDxf(benchmark::State& state) {
   BatchProgram b;
   for (auto _ : state) {
     b.p.cancel = false;
-    cad::DrawProductionEntry(b.p, cad::CadDevice::Dxf, cad::ProductionEntry::BothSheets);
+    cad::DrawProductionEntry(b.p, cad::NamedTarget(cad::CadDevice::Dxf, b.p.currentFile),
+                             cad::ProductionEntry::BothSheets);
     if (b.p.cancel) state.SkipWithError("the drawing was cancelled");
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(b.dir / "sheets.dxf"));

@@ -37,7 +37,7 @@ inline bool CalculateConnection(app::Program& p, int z) {
 // connection are coaxial, so the program draws the shaft once; here the shaft's operating pitch
 // circle is made smaller by two modules, so that every one of the configured positions is
 // drawn. False when the shaft would not roll.
-inline bool DrawRolledHub(app::Program& p, cad::CadDevice device) {
+inline bool DrawRolledHub(app::Program& p, const cad::CadTarget& target) {
   const model::SpecState& s = p.connection;
   calc::ToothGear shaft = calc::MakeToothGear(s, 1, s.xem[1]);
   const calc::ToothGear hub = calc::MakeToothGear(s, 2, s.xem[2]);
@@ -45,7 +45,7 @@ inline bool DrawRolledHub(app::Program& p, cad::CadDevice device) {
   const calc::HubEnvelope h = calc::HubEnvelopePlacements(shaft, hub, p.toothForm);
   if (h.coaxial) return false;
   const Extended e = -hub.df / 2 + s.mn;
-  cad::CadBeginDrawing(p, device);
+  cad::CadBeginDrawing(p, target);
   cad::CadLayer(p, 0);
   cad::CadLimits(p, -e, -e, e, e);
   cad::CadTables(p, 0);

@@ -23,7 +23,6 @@ struct Connection {
     p.clock = &clock;
     p.ui = &ui;
     calculated = kv40::bench::CalculateConnection(p, z);
-    p.batchCad = true;
     p.currentFile = (std::filesystem::temp_directory_path() / "kv40_tooth_bench").string();
   }
   ~Connection() { std::filesystem::remove(p.currentFile + ".dxf"); }
@@ -40,7 +39,7 @@ void Picture(benchmark::State& state, int z, int part, int picture, cad::CadDevi
   c.p.toothForm.envelopesExternal = 30;
   for (auto _ : state) {
     c.p.cancel = false;
-    cad::ToothFormDrawing(c.p, device, part, picture);
+    cad::ToothFormDrawing(c.p, cad::NamedTarget(device, c.p.currentFile), part, picture);
     if (c.p.cancel) state.SkipWithError("the picture failed");
   }
 }
@@ -68,7 +67,8 @@ void RolledHub(benchmark::State& state, cad::CadDevice device) {
   c.p.toothForm.envelopesInternal = 200;
   for (auto _ : state) {
     c.p.cancel = false;
-    if (!kv40::bench::DrawRolledHub(c.p, device)) state.SkipWithError("the picture failed");
+    if (!kv40::bench::DrawRolledHub(c.p, cad::NamedTarget(device, c.p.currentFile)))
+      state.SkipWithError("the picture failed");
   }
   state.counters["records"] = static_cast<double>(c.p.graphic.displayList.size());
 }

@@ -7,21 +7,19 @@
 #include <filesystem>
 #include <random>
 
-#include "app/batch_drawing.h"
+#include "app/batch.h"
 #include "app/commands.h"
 #include "app/gui_loader.h"
 #include "app/user_data.h"
 #include "base/format.h"
 #include "base/pending_file.h"
 #include "calc/driver.h"
-#include "calc/json_export.h"
 #include "config/config_file.h"
 #include "model/batch_ui.h"
 #include "model/dialogs.h"
 #include "model/input_file.h"
 #include "model/process_desktop.h"
 #include "model/recent_files.h"
-#include "report/spline_report.h"
 #include "tables/lookups.h"
 
 namespace kv40::app {
@@ -36,10 +34,6 @@ std::string WithSlash(std::string folder) {
   return folder;
 }
 
-std::string StemOf(const std::string& file) {
-  return fs::path(file).stem().string();
-}
-
 int ShowUsage(Program& p) {
   const auto lines = UsageLines();
   for (auto& line : p.itemLines)
@@ -48,56 +42,6 @@ int ShowUsage(Program& p) {
     p.itemLines[i] = lines[i];
   model::ShowTextScreen(p);
   return 0;
-}
-
-// Loads and calculates the batch file; false when it could not be read (exit code 1 then, the
-// loader has said why). A calculation that fails is reported by its fatal flag.
-bool LoadBatchFile(Program& p, const CommandLine& cl) {
-  if (!OpenInputFile(p, cl.file)) return false;
-  p.cancel = false;
-  p.currentFile = StemOf(cl.file);
-  return true;
-}
-
-// The calculation's messages, one per line, for standard error.
-std::string MessageLines(const model::MessageLog& log) {
-  std::string lines;
-  for (int i = 1; i <= log.messageCount; ++i)
-    lines += "\n" + log.Message(i);
-  return lines;
-}
-
-int WriteBatchJson(Program& p) {
-  const fs::path out = p.currentFile + ".json";
-  if (!calc::WriteResultsJson(p.connection, out)) {
-    std::fprintf(stderr, "KV40: %s kann nicht geschrieben werden.\n", out.c_str());
-    return 1;
-  }
-  // written all the same, so that automation sees "fatal" and the messages
-  if (p.connection.log.fatal) {
-    model::ShowError(p, "Berechnung fehlgeschlagen (" + out.string() +
-                            " mit \"fatal\": true):" + MessageLines(p.connection.log));
-    return 1;
-  }
-  return 0;
-}
-
-int RunBatch(Program& p, const CommandLine& cl) {
-  if (!cl.usageError.empty()) {
-    std::fprintf(stderr, "KV40: %s\n", cl.usageError.c_str());
-    return 1;
-  }
-  if (!LoadBatchFile(p, cl)) return 1;
-  switch (cl.mode) {
-    case StartMode::BatchJson:
-      return WriteBatchJson(p);
-    case StartMode::BatchCad:
-      return RunBatchDrawing(p, cl.cadDevice, cl.cadIndex);
-    case StartMode::BatchReport:
-      return report::BatchReport(p, cl.file);
-    default:
-      return 0;
-  }
 }
 
 // A start with a file name: work on that file for the whole run.

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/codepage.h"
+#include "base/file_system.h"
 #include "base/pending_file.h"
 
 namespace kv40::base {
@@ -120,9 +121,9 @@ namespace {
 // set-group-ID or sticky bit (a copy of a program must not turn our output into one). A new
 // file, and one that replaces a symbolic link, gets the usual 0666 & ~umask: the link's target
 // is another file, whose mode says nothing about ours.
-mode_t NewFileMode(const std::filesystem::path& path) {
+mode_t NewFileMode(FileSystem& files, const std::filesystem::path& path) {
   struct stat old {};
-  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 0777;
+  if (files.LinkStat(path.string(), old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 0777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -131,44 +132,35 @@ mode_t NewFileMode(const std::filesystem::path& path) {
 // A file the user may not write (made read-only, or on a read-only file system) is protected:
 // it is not replaced, also not by a rename, which the folder's permissions alone would allow.
 // Through a symbolic link the file asked about is the one the link names.
-int ProtectionOf(const std::filesystem::path& path) {
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return 0;
-  const int err = errno;
+int ProtectionOf(FileSystem& files, const std::filesystem::path& path) {
+  const int err = files.Writable(path.string());
   return err == EACCES || err == EPERM || err == EROFS ? err : 0;
 }
 
 }  // namespace
 
 int WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool durable) {
-  if (const int err = ProtectionOf(path); err != 0) return err;
+  FileSystem& files = Files();
+  if (const int err = ProtectionOf(files, path); err != 0) return err;
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
-  std::string pattern = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
   std::optional<PendingFile> pending;
   int fd = -1;
   {
     HoldSignals hold;  // a signal now would find the file made but not yet marked
-    fd = mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return errno;
-    pending.emplace(pattern.c_str());
+    fd = files.MakeUnique(temp, 0);
+    if (fd < 0) return -fd;
+    pending.emplace(temp.c_str());
   }
-  int err = fchmod(fd, NewFileMode(path)) == 0 ? 0 : errno;
-
-  std::size_t done = 0;
-  while (err == 0 && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-    } else {
-      done += static_cast<std::size_t>(n);
-    }
-  }
-  if (err == 0 && durable && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
+  int err = files.ChangeMode(fd, NewFileMode(files, path));
+  if (err == 0) err = files.Write(fd, bytes);
+  if (err == 0 && durable) err = files.Sync(fd);
+  const int closed = files.Close(fd);
+  if (err == 0) err = closed;
   HoldSignals hold;  // renamed or removed, then unmarked: no signal between the two
-  if (err == 0 && std::rename(pattern.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) ::unlink(pattern.c_str());
+  if (err == 0) err = files.Rename(temp, path.string());
+  if (err != 0) files.Remove(temp);
   pending.reset();
   return err;
 }

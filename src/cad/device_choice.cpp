@@ -15,17 +15,6 @@ namespace kv40::cad {
 namespace fs = std::filesystem;
 namespace {
 
-const char* Extension(CadDevice device) {
-  switch (device) {
-    case CadDevice::Iges:
-      return "igs";
-    case CadDevice::Listing:
-      return "txt";
-    default:
-      return "dxf";
-  }
-}
-
 // The folder a new file goes into must take it; checked before anything is drawn.
 bool FolderWritable(GraphicSession& p, const std::string& file) {
   fs::path folder = fs::path(file).parent_path();
@@ -41,21 +30,22 @@ bool FolderWritable(GraphicSession& p, const std::string& file) {
 }  // namespace
 
 std::optional<CadDevice> AskCadDevice(GraphicSession& p) {
-  const char* items[] = {"DXF", "IGES", "Kontrollausgabe auf Bildschirm",
-                         "Ausgabe auf Laserprinter/Plotter mit GRAVOLT", "TXT"};
-  for (std::size_t i = 0; i < 5; ++i)
-    p.itemLines[i] = items[i];
+  const auto devices = CadDevices();
+  for (std::size_t i = 0; i < devices.size(); ++i)
+    p.itemLines[i] = devices[i].choice;
   int selection = p.drawing.lastDevice;
-  if (!model::ChooseItem(p, "CAD-Code", 5, selection)) return std::nullopt;
-  return static_cast<CadDevice>(selection);
+  if (!model::ChooseItem(p, "CAD-Code", static_cast<int>(devices.size()), selection)) {
+    return std::nullopt;
+  }
+  return devices[static_cast<std::size_t>(selection - 1)].device;
 }
 
-std::optional<std::string> ChooseDrawingFile(GraphicSession& p, CadDevice device) {
-  const std::string ext = Extension(device);
-  std::string file;
-  if (p.batchCad) {
-    file = p.currentFile + "." + ext;
-  } else {
+std::optional<std::string> ChooseDrawingFile(GraphicSession& p, const CadTarget& target) {
+  const CadDeviceInfo* info = FindCadDevice(static_cast<int>(target.device));
+  KV40_CHECK(info != nullptr && info->extension != nullptr);
+  const std::string ext = info->extension;
+  std::string file = target.file;
+  if (file.empty()) {
     const std::string filter = "*." + ext + "|*." + ext + "|*.*|*.*";
     const std::string proposal = base::AddBackslash(p.config.cadDir) + p.currentFile + "." + ext;
     const auto chosen = p.GetUi().SaveFile(filter, proposal);

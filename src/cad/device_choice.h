@@ -13,11 +13,10 @@ namespace kv40::cad {
 // cancelled.
 std::optional<CadDevice> AskCadDevice(GraphicSession& p);
 
-// The file of devices 1, 2 and 5: in a batch drawing the input file's name with the device's
-// extension in the current folder; otherwise the save dialog in the CAD folder. A name
-// without extension gets the device's. nullopt and p.cancel when none was chosen or its folder
-// cannot be written (with the message).
-std::optional<std::string> ChooseDrawingFile(GraphicSession& p, CadDevice device);
+// The file of a device that writes one: the target's file when it names one; otherwise the
+// save dialog in the CAD folder, where a name without extension gets the device's. nullopt and
+// p.cancel when none was chosen or its folder cannot be written (with the message).
+std::optional<std::string> ChooseDrawingFile(GraphicSession& p, const CadTarget& target);
 
 // The plot command line for this drawing: one of the configured lines, edited in the
 // plot-program dialog (p.drawing.plotDialog, when set) and in the prompt; "0" or an empty

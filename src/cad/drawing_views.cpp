@@ -12,13 +12,13 @@ namespace kv40::cad {
 namespace {
 
 template <ProductionEntry e>
-void Production(GraphicSession& p, CadDevice device) {
-  DrawProductionEntry(p, device, e);
+void Production(GraphicSession& p, const CadTarget& target) {
+  DrawProductionEntry(p, target, e);
 }
 
 template <int view>
-void ToothForm(GraphicSession& p, CadDevice device) {
-  ToothFormView(p, device, view);
+void ToothForm(GraphicSession& p, const CadTarget& target) {
+  ToothFormView(p, target, view);
 }
 
 // The drawing modules put their functions into these rows.

@@ -9,8 +9,8 @@
 
 namespace kv40::cad {
 
-// Draws one view from CadBeginDrawing(p, device) to CadEndDrawing; sets p.cancel on failure.
-using DrawViewFn = void (*)(GraphicSession& p, CadDevice device);
+// Draws one view from CadBeginDrawing(p, target) to CadEndDrawing; sets p.cancel on failure.
+using DrawViewFn = void (*)(GraphicSession& p, const CadTarget& target);
 
 struct DrawingView {
   int j;             // the index of "/CADi:j"

@@ -60,25 +60,27 @@ void ShowFailure(GraphicSession& p) {
 
 }  // namespace
 
-void CadBeginDrawing(GraphicSession& p, CadDevice device) {
+void CadBeginDrawing(GraphicSession& p, const CadTarget& target) {
   if (p.cancel) return;
   ResetDrawing(p);
   DrawingState& d = p.drawing;
+  CadDevice device = target.device;
   if (device == CadDevice::Ask) {
     const auto chosen = AskCadDevice(p);
     if (!chosen) return;
     device = *chosen;
   }
   const auto code = static_cast<std::uint16_t>(device);
-  if (code < 1 || code > 5) {
+  if (FindCadDevice(code) == nullptr) {
     d.messages.Add("Unbekanntes Ausgabegerät " + base::IntToText(code));
     ShowFailure(p);
     return;
   }
-  if (!p.batchCad) d.lastDevice = code;
+  // a drawing written to a named file was not the user's choice of device
+  if (target.file.empty()) d.lastDevice = code;
   if (device == CadDevice::Plot && !ChoosePlotCommand(p)) return;
-  if (device == CadDevice::Dxf || device == CadDevice::Iges || device == CadDevice::Listing) {
-    const auto file = ChooseDrawingFile(p, device);
+  if (FindCadDevice(code)->extension != nullptr) {
+    const auto file = ChooseDrawingFile(p, {device, target.file});
     if (!file) return;
     d.CadFileName = *file;
   }

@@ -13,25 +13,17 @@
 // A number that is not finite cancels the drawing; it never reaches a file.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "cad/cad_device.h"
 #include "cad/graphic_session.h"
 
 namespace kv40::cad {
 
-// The devices, numbered as the "CAD-Code" choice and the batch switch "/CADi:j" count them.
-enum class CadDevice : std::uint16_t {
-  Ask = 0,      // CadBeginDrawing asks with "CAD-Code", preselecting the device used last
-  Dxf = 1,      // DXF file, extension "dxf"
-  Iges = 2,     // IGES file, extension "igs"
-  Screen = 3,   // check output in the graphic window
-  Plot = 4,     // the plot program, fed with a DXF file of its own in the temporary folder
-  Listing = 5,  // text listing, extension "txt"
-};
-
 // ---- the drawing ----
-void CadBeginDrawing(GraphicSession& p, CadDevice device);
+// The device of the target (CadDevice::Ask asks for it); a device that writes a file of the
+// user's writes target.file, or asks for one with the save dialog when it is empty.
+void CadBeginDrawing(GraphicSession& p, const CadTarget& target);
 // Writes the file and closes it (DXF, IGES, listing), repaints the window (screen) or starts
 // the plot program; a file is renamed over its target only when complete.
 void CadEndDrawing(GraphicSession& p);

@@ -78,7 +78,7 @@ bool Draw(GraphicSession& p, const ProductionLayout& l) {
 
 }  // namespace
 
-void DrawProductionEntry(GraphicSession& p, CadDevice device, ProductionEntry e) {
+void DrawProductionEntry(GraphicSession& p, const CadTarget& target, ProductionEntry e) {
   if (p.connection.log.fatal) {
     report::ShowMessageList(p);
     return;
@@ -90,7 +90,7 @@ void DrawProductionEntry(GraphicSession& p, CadDevice device, ProductionEntry e)
     model::ShowError(p, kNoScaleFault);
     return;
   }
-  CadBeginDrawing(p, device);
+  CadBeginDrawing(p, target);
   if (p.cancel) return;
   p.hatch = HatchState{};
   // A step that failed while drawing has recorded why; the kernel then only abandons the
@@ -101,9 +101,9 @@ void DrawProductionEntry(GraphicSession& p, CadDevice device, ProductionEntry e)
   if (e == ProductionEntry::BothSheets) CadLogoMode(p, 1);
 }
 
-void ProductionDrawing(GraphicSession& p, CadDevice device, int entry) {
+void ProductionDrawing(GraphicSession& p, const CadTarget& target, int entry) {
   if (entry != 0) {
-    DrawProductionEntry(p, device, static_cast<ProductionEntry>(entry));
+    DrawProductionEntry(p, target, static_cast<ProductionEntry>(entry));
     return;
   }
   int choice = 1;
@@ -114,7 +114,7 @@ void ProductionDrawing(GraphicSession& p, CadDevice device, int entry) {
     p.cancel = false;
     if (!model::ChooseItem(p, kProductionMenuTitle, kProductionEntryCount, choice)) return;
     if (choice == static_cast<int>(ProductionEntry::Back)) return;
-    DrawProductionEntry(p, device, static_cast<ProductionEntry>(choice));
+    DrawProductionEntry(p, target, static_cast<ProductionEntry>(choice));
   }
 }
 

@@ -11,12 +11,12 @@ namespace kv40::cad {
 
 inline constexpr const char* kProductionMenuTitle = "Bitte wählen ..";
 
-// Produces entry e once on the device (Ask: the "CAD-Code" choice). A fatal calculation shows
+// Produces entry e once on the target (Ask: the "CAD-Code" choice). A fatal calculation shows
 // the message list instead; sizes that give a view no finite scale give no drawing either.
-void DrawProductionEntry(GraphicSession& p, CadDevice device, ProductionEntry e);
+void DrawProductionEntry(GraphicSession& p, const CadTarget& target, ProductionEntry e);
 
 // entry 1..9: that drawing once. entry 0: the menu "Bitte wählen .." again after each drawing,
 // until "zurück .." or a cancel; a cancelled device choice returns to the menu.
-void ProductionDrawing(GraphicSession& p, CadDevice device, int entry);
+void ProductionDrawing(GraphicSession& p, const CadTarget& target, int entry);
 
 }  // namespace kv40::cad

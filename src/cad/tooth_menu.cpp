@@ -143,25 +143,25 @@ void ToothFormConfig(model::Session& p) {
   }
 }
 
-void ToothFormView(GraphicSession& p, CadDevice device, int view) {
+void ToothFormView(GraphicSession& p, const CadTarget& target, int view) {
   switch (view) {
     case 1:
     case 2:
-      return ToothFormDrawing(p, device, view, kGearPicture);
+      return ToothFormDrawing(p, target, view, kGearPicture);
     case 3:
-      return ToothFormDrawing(p, device, 0, kPairPicture);
+      return ToothFormDrawing(p, target, 0, kPairPicture);
     case 4:
     case 5:
-      return ToothFormDrawing(p, device, view - 3, kToolPicture);
+      return ToothFormDrawing(p, target, view - 3, kToolPicture);
     case 6:
-      return ToothFormDrawing(p, device, 0, kMeshingPicture);
+      return ToothFormDrawing(p, target, 0, kMeshingPicture);
     default:
       return;
   }
 }
 
-void ToothFormMenu(GraphicSession& p, CadDevice device, int entry) {
-  if (entry != 0) return ToothFormView(p, device, entry);
+void ToothFormMenu(GraphicSession& p, const CadTarget& target, int entry) {
+  if (entry != 0) return ToothFormView(p, target, entry);
   int choice = 1;
   while (true) {
     if (!Choose(p, "Bitte wählen ..",
@@ -174,13 +174,13 @@ void ToothFormMenu(GraphicSession& p, CadDevice device, int entry) {
     if (choice == 7) {
       ToothFormConfig(p);
     } else {
-      ToothFormView(p, device, choice);
+      ToothFormView(p, target, choice);
     }
     p.cancel = false;
   }
 }
 
-void ToothPictureChoice(GraphicSession& p, CadDevice device, int part) {
+void ToothPictureChoice(GraphicSession& p, const CadTarget& target, int part) {
   int choice = 1;
   while (true) {
     if (!Choose(p, "Zahnformzeichnung",
@@ -195,7 +195,7 @@ void ToothPictureChoice(GraphicSession& p, CadDevice device, int part) {
     if (choice == 9) {
       ToothFormConfig(p);
     } else {
-      ToothFormDrawing(p, device, part, choice);
+      ToothFormDrawing(p, target, part, choice);
     }
     p.cancel = false;
   }

@@ -31,9 +31,9 @@ std::optional<Pair> Gears(GraphicSession& p) {
   return g;
 }
 
-void Begin(GraphicSession& p, CadDevice device, Extended xmin, Extended ymin, Extended xmax,
+void Begin(GraphicSession& p, const CadTarget& target, Extended xmin, Extended ymin, Extended xmax,
            Extended ymax, const Pair& g) {
-  CadBeginDrawing(p, device);
+  CadBeginDrawing(p, target);
   CadLayer(p, 0);
   CadLimits(p, xmin, ymin, xmax, ymax);
   CadTables(p, p.toothForm.drawDiameters == 2 ? 2 : 0);
@@ -97,7 +97,7 @@ void MeshArc(GraphicSession& p, const std::string& label, Extended diameter, int
 
 }  // namespace
 
-void DrawMeshing(GraphicSession& p, CadDevice device) {
+void DrawMeshing(GraphicSession& p, const CadTarget& target) {
   const auto g = Gears(p);
   if (!g) return;
   const model::SpecState& s = p.connection;
@@ -117,7 +117,7 @@ void DrawMeshing(GraphicSession& p, CadDevice device) {
   const Extended column = 2 * half / 3;
   const Extended th = std::min<Extended>(column / ((longest + 2) * 0.8L), 0.2L * m);
   const Extended blockTop = ymin, blockBottom = ymin - th * (1.6L * 6 + 1.5L);
-  Begin(p, device, -half - 0.3L * m, blockBottom - 0.3L * m, half + 0.3L * m, ymax, *g);
+  Begin(p, target, -half - 0.3L * m, blockBottom - 0.3L * m, half + 0.3L * m, ymax, *g);
   StartEntities(p);
   const calc::Meshing mesh = calc::MeshingPlacements(s.z[1], s.z[2], a, s.rotAngle1);
   InsertEach(p, "EVOLV1", mesh.shaftTeeth);
@@ -155,14 +155,14 @@ void DrawMeshing(GraphicSession& p, CadDevice device) {
   Finish(p);
 }
 
-void DrawPair(GraphicSession& p, CadDevice device) {
+void DrawPair(GraphicSession& p, const CadTarget& target) {
   const auto g = Gears(p);
   if (!g) return;
   const model::SpecState& s = p.connection;
   const Extended m = s.mn, a = s.aCad;
   const Extended e =
       std::max(std::fabs(g->hub.df) / 2 + m, g->shaft.da0 / 2 + 1.5L * m) + std::fabs(a);
-  Begin(p, device, -e, -e, e, e, *g);
+  Begin(p, target, -e, -e, e, e, *g);
   for (const calc::ToothGear* x : {&g->shaft, &g->hub}) {
     const std::string n = std::to_string(x->part);
     CadBlock(p, "RAD" + n);

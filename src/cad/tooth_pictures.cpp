@@ -47,8 +47,8 @@ Box Limits(int picture, const calc::ToothGear& g) {
 }
 
 // Starts the drawing up to its blocks.
-void Begin(GraphicSession& p, CadDevice device, const Box& b) {
-  CadBeginDrawing(p, device);
+void Begin(GraphicSession& p, const CadTarget& target, const Box& b) {
+  CadBeginDrawing(p, target);
   CadLayer(p, 0);
   CadLimits(p, b.xmin, b.ymin, b.xmax, b.ymax);
   CadTables(p, p.toothForm.drawDiameters == 2 ? 2 : 0);
@@ -162,7 +162,7 @@ void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
   }
 }
 
-void DrawPartPicture(GraphicSession& p, CadDevice device, int part, int picture) {
+void DrawPartPicture(GraphicSession& p, const CadTarget& target, int part, int picture) {
   const calc::ToothGear g = Involute(p, part);
   if (!g.failure.empty()) {
     FailDrawing(p, g.failure);
@@ -172,7 +172,7 @@ void DrawPartPicture(GraphicSession& p, CadDevice device, int part, int picture)
   const calc::ToothGear env = Envelope(p, part);
   const bool envelopes = picture == kSpaceEnvelopePicture || picture == kGearEnvelopePicture;
   const Box b = Limits(picture, g);
-  Begin(p, device, b);
+  Begin(p, target, b);
   if (picture != kToothPicture && picture != kToolPicture) ToothBlock(p, g);
   if (envelopes && !g.internal()) {
     ToolBlock(p, env);
@@ -228,14 +228,14 @@ void ShowDrawingFailure(GraphicSession& p) {
   }
 }
 
-void ToothFormDrawing(GraphicSession& p, CadDevice device, int part, int picture) {
+void ToothFormDrawing(GraphicSession& p, const CadTarget& target, int part, int picture) {
   if (p.cancel) return;
-  if (picture == kMeshingPicture) return DrawMeshing(p, device);
-  if (picture == kPairPicture) return DrawPair(p, device);
+  if (picture == kMeshingPicture) return DrawMeshing(p, target);
+  if (picture == kPairPicture) return DrawPair(p, target);
   if (picture < kToothPicture || picture > kToolPicture || (part != 1 && part != 2)) return;
   // the hub's space is drawn with the shaft rolling in it
   if (picture == kSpaceEnvelopePicture && part == 2) picture = kGearEnvelopePicture;
-  DrawPartPicture(p, device, part, picture);
+  DrawPartPicture(p, target, part, picture);
 }
 
 }  // namespace kv40::cad

@@ -20,14 +20,14 @@ enum ToothPicture : int {
   kPairPicture = 8,
 };
 
-// Picture of part 1 (shaft) or 2 (hub) on the device, from CadBeginDrawing to CadEndDrawing;
+// Picture of part 1 (shaft) or 2 (hub) on the target, from CadBeginDrawing to CadEndDrawing;
 // the meshing and the pair show both parts. A failure is shown and cancels the command; it is
 // the drawing's, never the calculation's.
-void ToothFormDrawing(GraphicSession& p, CadDevice device, int part, int picture);
+void ToothFormDrawing(GraphicSession& p, const CadTarget& target, int part, int picture);
 
 // Pictures 7 and 8 (tooth_meshing.cpp).
-void DrawMeshing(GraphicSession& p, CadDevice device);
-void DrawPair(GraphicSession& p, CadDevice device);
+void DrawMeshing(GraphicSession& p, const CadTarget& target);
+void DrawPair(GraphicSession& p, const CadTarget& target);
 
 // Shows the drawing's last message as an error when it failed.
 void ShowDrawingFailure(GraphicSession& p);

@@ -50,7 +50,6 @@ struct Session {
   // start-up state
   bool startedWithFile = false;
   bool showErrors = true;
-  bool batchCad = false;
   bool userMode = false;
   std::string userFolder;
   std::string startDir;           // current folder at program start

@@ -1,5 +1,5 @@
-// The report commands: the sheets, the message report and the batch report, and the start
-// every spline report shares.
+// The report commands: the sheets and the message report, and the start every spline report
+// shares.
 #include "report/spline_report.h"
 
 #include "base/text.h"
@@ -86,29 +86,6 @@ void ShowMessageReport(ReportSession& p) {
     PrintMessageReport(p);
   }
   CloseReport(p);
-}
-
-int BatchReport(ReportSession& p, const std::string& file) {
-  WriterState& w = p.writer;
-  if (p.connection.log.fatal) {
-    std::string messages;
-    for (int i = 1; i <= p.connection.log.messageCount; ++i)
-      messages += "\n" + p.connection.log.Message(i);
-    model::ShowError(p, "Kein Bericht: die Berechnung ist fehlgeschlagen." + messages);
-    return 1;
-  }
-  w.forcedDevice = Device::NamedExport;
-  w.namedFile = file;
-  p.cancel = false;
-  PrintSheets(p, 0);
-  const bool failed = p.cancel || w.open;
-  w.forcedDevice.reset();
-  w.namedFile.clear();
-  if (failed) {
-    model::ShowError(p, "Bericht " + p.currentFile + ".txt" + " wurde nicht geschrieben.");
-    return 1;
-  }
-  return 0;
 }
 
 }  // namespace kv40::report

@@ -1,6 +1,6 @@
-// The reports of the spline connection: the commands of View → Ausdruck, the message report of
-// View → Error Messages, and the batch report "/I". Each runs a whole report through the report
-// writer onto the chosen device; a calculation that failed shows its message list instead.
+// The reports of the spline connection: the commands of View → Ausdruck and the message report
+// of View → Error Messages. Each runs a whole report through the report writer onto the chosen
+// device; a calculation that failed shows its message list instead.
 #pragma once
 
 #include <string>
@@ -26,11 +26,5 @@ void PrintFormulaSheet(ReportSession& p);
 // View → Error Messages: the messages with cause and remedy in the text window; the notice
 // "Berechnung erfolgreich ohne Fehlermeldungen" when there are none.
 void ShowMessageReport(ReportSession& p);
-
-// The batch report "/I": both sheets and the message section, framed, into the input file's
-// name + ".txt" in the current folder (UTF-8). `file` is the input file as named on the command
-// line. Returns the exit code: 0 written; 1 when the calculation failed or the file could not
-// be written (each with a message).
-int BatchReport(ReportSession& p, const std::string& file);
 
 }  // namespace kv40::report

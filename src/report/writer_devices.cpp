@@ -2,7 +2,6 @@
 // what each device does with the finished file.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "base/codepage.h"
+#include "base/file_system.h"
 #include "base/text.h"
 #include "base/text_file.h"
 #include "model/dialogs.h"
@@ -48,20 +48,21 @@ std::string InputNamed(const ReportSession& p, const std::string& ext) {
 
 // Can path be written without harming a file that is there? 0 or the errno.
 int TestCreate(const std::string& path) {
+  base::FileSystem& files = base::Files();
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) {
+  if (files.Stat(path, st) == 0) {
     if (S_ISDIR(st.st_mode)) return EISDIR;
     // a FIFO or device is no report file (opening a FIFO to write would wait for a reader)
     if (!S_ISREG(st.st_mode)) return base::kNotRegularFile;
-    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno;
-    close(fd);
+    const int fd = files.Open(path, O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) return -fd;
+    files.Close(fd);
     return 0;
   }
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
-  close(fd);
-  unlink(path.c_str());
+  const int fd = files.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return -fd;
+  files.Close(fd);
+  files.Remove(path);
   return 0;
 }
 
@@ -71,12 +72,12 @@ int TestCreate(const std::string& path) {
 std::string UniqueTempFile(const ReportSession& p, const std::string& stem, const std::string& ext,
                            int& error) {
   std::string pattern = TempDir(p) + stem + "XXXXXX" + ext;
-  const int fd = mkostemps(pattern.data(), static_cast<int>(ext.size()), O_CLOEXEC);
+  const int fd = base::Files().MakeUnique(pattern, static_cast<int>(ext.size()));
   if (fd < 0) {
-    error = errno;
+    error = -fd;
     return {};
   }
-  close(fd);
+  base::Files().Close(fd);
   return pattern;
 }
 
@@ -272,6 +273,8 @@ void OpenReport(ReportSession& p, std::optional<Device> device) {
   if (p.cancel) return;
   if (error == 0 && !file.empty()) error = TestCreate(file);
   if (file.empty() || error != 0) {
+    // the working file made for this report goes with it
+    if (!file.empty() && UsesWorkingFile(w.device)) base::Files().Remove(file);
     model::ReportCreateError(p, error != 0 ? error : ENOENT);
     return;
   }

@@ -1,10 +1,13 @@
 // The batch drawing "/CADi:j": devices, the views table, and the exit codes.
-#include "app/batch_drawing.h"
+#include "app/batch.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "model/message_log.h"
 #include "support/dxf_check.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -15,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void DrawCross(cad::GraphicSession& p, cad::CadDevice device) {
-  cad::CadBeginDrawing(p, device);
+void DrawCross(cad::GraphicSession& p, const cad::CadTarget& target) {
+  cad::CadBeginDrawing(p, target);
   cad::CadLimits(p, 0, 0, 10, 10);
   cad::CadTables(p, 0);
   cad::CadEntities(p);
@@ -35,17 +38,21 @@ TEST(BatchDrawing, DevicesViewsAndExitCodes) {
     int j;
     const char* blocker;  // a folder of the output file's name: it cannot be written
     int exitCode;
-    const char* file;  // written, or nullptr
+    const char* file;     // written, or nullptr
+    const char* failure;  // the start of the last message shown, or nullptr: none shown
   };
+  const char* kOnlyFiles = "/CAD3: im Batch gibt es nur die Geräte 1 (DXF), 2 (IGES) und 5 (TXT).";
   const Case cases[] = {
-      {"DXF", 1, 1, nullptr, 0, "probe.dxf"},
-      {"listing", 5, 1, nullptr, 0, "probe.txt"},
-      {"IGES", 2, 1, nullptr, 0, "probe.igs"},
-      {"screen refused", 3, 1, nullptr, 1, nullptr},
-      {"plot refused", 4, 1, nullptr, 1, nullptr},
-      {"a view not drawn yet", 1, 2, nullptr, 0, nullptr},
-      {"j outside the table", 1, 99, nullptr, 0, nullptr},
-      {"the file cannot be written", 1, 1, "probe.dxf", 1, nullptr},
+      {"DXF", 1, 1, nullptr, 0, "probe.dxf", nullptr},
+      {"listing", 5, 1, nullptr, 0, "probe.txt", nullptr},
+      {"IGES", 2, 1, nullptr, 0, "probe.igs", nullptr},
+      {"screen refused", 3, 1, nullptr, 1, nullptr, kOnlyFiles},
+      {"plot refused", 4, 1, nullptr, 1, nullptr, "/CAD4: im Batch gibt es nur"},
+      {"no such device", 9, 1, nullptr, 1, nullptr, "/CAD9: im Batch gibt es nur"},
+      {"a view not drawn yet", 1, 2, nullptr, 0, nullptr, nullptr},
+      {"j outside the table", 1, 99, nullptr, 0, nullptr, nullptr},
+      {"the file cannot be written", 1, 1, "probe.dxf", 1, nullptr,
+       "Die Zeichnung 1 wurde nicht geschrieben.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,7 +61,14 @@ TEST(BatchDrawing, DevicesViewsAndExitCodes) {
     t.p.currentFile = (dir / "probe").string();
     if (c.blocker != nullptr) fs::create_directory(dir / c.blocker);
     EXPECT_EQ(RunBatchDrawing(t.p, c.device, c.j, kViews), c.exitCode);
-    EXPECT_FALSE(t.p.batchCad);
+    // failures are told through the Ui, nothing else is
+    const auto shown = t.ui.MessageTexts();
+    if (c.failure == nullptr) {
+      EXPECT_TRUE(shown.empty()) << shown.front();
+    } else {
+      ASSERT_FALSE(shown.empty());
+      EXPECT_TRUE(shown.back().starts_with(c.failure)) << shown.back();
+    }
     std::size_t files = 0;
     for (const auto& e : fs::directory_iterator(dir.path())) {
       files += e.is_regular_file() ? 1 : 0;
@@ -70,9 +84,12 @@ TEST(BatchDrawing, AFailedCalculationDrawsNothing) {
   test::TempDir dir;
   test::TestProgram t;
   t.p.currentFile = (dir / "probe").string();
-  t.p.connection.log.fatal = true;
+  model::AddMessage(t.p.connection.log, "Fatal  : z = 0 !");
   EXPECT_EQ(RunBatchDrawing(t.p, 1, 1, kViews), 1);
   EXPECT_FALSE(fs::exists(dir / "probe.dxf"));
+  EXPECT_EQ(t.ui.MessageTexts(),
+            std::vector<std::string>{
+                "Keine Zeichnung: die Berechnung ist fehlgeschlagen.\nFatal  : z = 0 !"});
 }
 
 TEST(BatchDrawing, FromTheShell) {

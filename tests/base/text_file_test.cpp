@@ -11,6 +11,7 @@
 #include "base/codepage.h"
 #include "base/text_file.h"
 #include "base/utf8.h"
+#include "support/failing_files.h"
 #include "support/temp_dir.h"
 
 namespace kv40::base {
@@ -90,6 +91,46 @@ TEST(TextFile, WriterReplacesOnlyWhenComplete) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
     ++files;
   EXPECT_EQ(files, 1);
+}
+
+// Whichever step of a safe write fails, the old file stays as it was, the failure's errno comes
+// back, and no temporary file is left beside it.
+TEST(TextFile, AFailedStepOfTheSafeWriteKeepsTheOldFile) {
+  struct Case {
+    const char* name;
+    test::FileCall call;
+    int error;
+  };
+  const Case cases[] = {
+      // the user made it read-only: not replaced, also where the folder would allow a rename
+      {"the file is protected", test::FileCall::Writable, EACCES},
+      {"the file system is read-only", test::FileCall::Writable, EROFS},
+      {"no temporary file can be made", test::FileCall::MakeUnique, EACCES},
+      {"its permissions cannot be set", test::FileCall::ChangeMode, EPERM},
+      {"the disk is full", test::FileCall::Write, ENOSPC},
+      {"the data never reach the disk", test::FileCall::Sync, EIO},
+      {"the close reports a late error", test::FileCall::Close, EDQUOT},
+      {"the rename fails", test::FileCall::Rename, EXDEV},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const auto path = dir / "a.k40";
+    test::WriteBytes(path, "old contents\r\n");
+    {
+      test::FailingFiles files(c.call, c.error);
+      EXPECT_EQ(WriteFileAtomically(path, "new contents\r\n"), c.error);
+      EXPECT_EQ(files.failed(), 1);
+    }
+    EXPECT_EQ(test::ReadBytes(path), "old contents\r\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+      ++files;
+    EXPECT_EQ(files, 1) << "a temporary file was left behind";
+  }
+  // the seam is gone with its scope: the same write succeeds
+  test::TempDir dir;
+  EXPECT_EQ(WriteFileAtomically(dir / "a.k40", "new"), 0);
 }
 
 TEST(TextFile, ReadTakesRegularFilesOnlyAndNeverWaits) {

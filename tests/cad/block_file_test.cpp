@@ -76,10 +76,8 @@ TEST(BlockFile, LogosInTheCornersOfScreenAndPlotOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TestProgram t;
-    t.p.batchCad = true;
-    t.p.currentFile = (dir / "d").string();
     t.p.config.tempDir = dir.path().string() + "/";
-    CadBeginDrawing(t.p, c.device);
+    CadBeginDrawing(t.p, NamedTarget(c.device, (dir / "d").string()));
     CadLimits(t.p, 0, 0, 200, 100);
     CadLogoMode(t.p, c.logoMode);
     CadEntities(t.p);

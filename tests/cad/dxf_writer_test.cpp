@@ -31,9 +31,7 @@ std::string Joined(const std::string& bytes) {
 // Runs body between the ENTITIES start and its end on the DXF device; the entity records.
 std::string Entities(test::TestProgram& t, const std::function<void(app::Program&)>& body) {
   test::TempDir dir;
-  t.p.batchCad = true;
-  t.p.currentFile = (dir / "e").string();
-  CadBeginDrawing(t.p, CadDevice::Dxf);
+  CadBeginDrawing(t.p, {CadDevice::Dxf, (dir / "e.dxf").string()});
   CadEntities(t.p);
   body(t.p);
   CadEndSection(t.p);

@@ -22,9 +22,7 @@ const std::string kProbe = std::string(KV40_TEST_DATA_DIR) + "/../support/drawin
 // of its model space as "TYPE layer [vertices]" lines.
 struct Hatched {
   Hatched(int mode, Extended angle, bool closedByCaller, int extraPoints = 0) {
-    p.batchCad = true;
-    p.currentFile = (dir.path() / "hatch").string();
-    CadBeginDrawing(p, CadDevice::Dxf);
+    CadBeginDrawing(p, {CadDevice::Dxf, (dir.path() / "hatch.dxf").string()});
     CadLimits(p, 0, 0, 10, 10);
     CadTables(p, 2);
     CadEntities(p);

@@ -287,11 +287,10 @@ TEST(IgesWriter, OpenCascadeReadsEveryEntity) {
 TEST(IgesWriter, TheKernelsDrawingReadsInOpenCascade) {
   test::TempDir dir;
   test::TestProgram t;
-  t.p.batchCad = true;
   t.p.currentFile = (dir / "sample").string();
-  test::DrawSample(t.p, CadDevice::Iges);
+  test::DrawSample(t.p, NamedTarget(CadDevice::Iges, t.p.currentFile));
   ASSERT_FALSE(t.p.cancel);
-  test::DrawSample(t.p, CadDevice::Dxf);
+  test::DrawSample(t.p, NamedTarget(CadDevice::Dxf, t.p.currentFile));
   ASSERT_FALSE(t.p.cancel);
   const test::OcctReading iges = test::ReadWithOcct(dir / "sample.igs");
   const test::OcctReading dxf = test::DxfGeometryBox(dir / "sample.dxf");

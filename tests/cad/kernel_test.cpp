@@ -19,12 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program whose batch drawings go to dir/<name>.<ext>.
+// A program whose drawings go to dir/<name>.<ext> (Named).
 struct BatchProgram {
   explicit BatchProgram(const test::TempDir& dir, const std::string& name = "probe") {
-    t.p.batchCad = true;
     t.p.currentFile = (dir.path() / name).string();
     t.p.config.tempDir = dir.path().string() + "/";
+  }
+  CadTarget Named(CadDevice device = CadDevice::Dxf) const {
+    return NamedTarget(device, p.currentFile);
   }
   test::TestProgram t;
   app::Program& p = t.p;
@@ -47,7 +49,7 @@ TEST(Kernel, EveryDxfTheKernelWritesPassesEzdxf) {
     SCOPED_TRACE(c.name);
     BatchProgram b(dir);
     b.p.toothForm.invPolyline = c.polylines;
-    test::DrawSample(b.p, CadDevice::Dxf, c.tables);
+    test::DrawSample(b.p, b.Named(), c.tables);
     ASSERT_FALSE(b.p.cancel) << (b.p.drawing.messages.empty() ? "" : b.p.drawing.messages.texts[0]);
     EXPECT_EQ(test::EzdxfAudit(dir / "probe.dxf", c.tables == 2), "ok");
   }
@@ -59,7 +61,7 @@ TEST(Kernel, TheScreenShowsWhatTheDxfHolds) {
     SCOPED_TRACE(polylines ? "POLYLINE entities" : "lines and arcs");
     BatchProgram b(dir);
     b.p.toothForm.invPolyline = polylines;
-    test::DrawSample(b.p, CadDevice::Dxf);
+    test::DrawSample(b.p, b.Named());
     test::DrawSample(b.p, CadDevice::Screen);
     ASSERT_FALSE(b.p.cancel);
     // the screen adds its status text to the drawing
@@ -100,9 +102,9 @@ TEST(Kernel, TheScreenStatusNamesTheFileOnce) {
   }
 }
 
-// Starts a batch DXF drawing with limits and the entities section open.
+// Starts a DXF drawing into currentFile.dxf with limits and the entities section open.
 void Begin(app::Program& p, CadDevice device = CadDevice::Dxf) {
-  CadBeginDrawing(p, device);
+  CadBeginDrawing(p, NamedTarget(device, p.currentFile));
   CadLimits(p, 0, 0, 100, 100);
   CadTables(p, 0);
 }
@@ -218,7 +220,7 @@ TEST(Kernel, ANonFiniteNumberNeverReachesAFile) {
 TEST(Kernel, AFileThatCannotBeWrittenLeavesNothingBehind) {
   test::TempDir dir;
   BatchProgram b(dir, "sub/probe");  // the folder does not exist
-  CadBeginDrawing(b.p, CadDevice::Dxf);
+  CadBeginDrawing(b.p, b.Named());
   EXPECT_TRUE(b.p.cancel);
   EXPECT_NE(FirstMessage(b.p).find("kann nicht geschrieben werden"), std::string::npos);
   EXPECT_EQ(b.t.ui.MessageTexts().size(), 1u);

@@ -13,13 +13,11 @@ namespace {
 TEST(ListingOutput, ADrawingWithOneBlockAndOneInsertion) {
   test::TempDir dir;
   test::TestProgram t;
-  t.p.batchCad = true;
-  t.p.currentFile = (dir / "l").string();
   t.p.config.fmt.decimalSeparator = 2;
   t.p.config.cadDecimals = 6;
   t.p.config.fmt.cadTextMode = 2;
   auto& p = t.p;
-  CadBeginDrawing(p, CadDevice::Listing);
+  CadBeginDrawing(p, {CadDevice::Listing, (dir / "l.txt").string()});
   CadLimits(p, 0, 0, 210, 297);
   CadTables(p, 2);  // nothing in a listing
   CadBeginBlocks(p);

@@ -147,9 +147,7 @@ TEST(PlotProgram, AMissingProgramIsReported) {
 TEST(PlotProgram, TheShippedPlotProgramMakesAPdf) {
   test::TempDir dir;
   test::TestProgram t;
-  t.p.batchCad = true;
-  t.p.currentFile = (dir / "probe").string();
-  test::DrawSample(t.p, CadDevice::Dxf);
+  test::DrawSample(t.p, {CadDevice::Dxf, (dir / "probe.dxf").string()});
   ASSERT_FALSE(t.p.cancel);
   const fs::path script = fs::path(KV40_BINARY).parent_path() / "kv40-plot";
   const std::string out = test::Shell("'" + script.string() + "' --no-show '" +

@@ -31,10 +31,11 @@ struct Sample {
     EXPECT_TRUE(model::LoadInputFile(p, std::string(KV40_SOURCE_DATA_DIR) + "/beispiel1.k40"));
     calc::RecalcAll(p.connection, p.fmt(), p.cancel);
     p.random = &random;
-    p.batchCad = true;
     p.currentFile = (dir.path() / name).string();
     p.config.tempDir = dir.path().string() + "/";
   }
+  // The drawing into currentFile + the device's extension.
+  CadTarget To(CadDevice device) const { return NamedTarget(device, p.currentFile); }
   std::string Fault() const {
     return p.drawing.messages.empty() ? "" : p.drawing.messages.texts.front();
   }
@@ -64,7 +65,7 @@ TEST(ProductionDrawing, EveryEntryWrittenAsDxfPassesEzdxf) {
   for (int e = 1; e <= 9; ++e) {
     SCOPED_TRACE(e);
     Sample s(dir, "entry" + std::to_string(e));
-    DrawProductionEntry(s.p, CadDevice::Dxf, static_cast<ProductionEntry>(e));
+    DrawProductionEntry(s.p, s.To(CadDevice::Dxf), static_cast<ProductionEntry>(e));
     ASSERT_FALSE(s.p.cancel) << s.Fault();
     EXPECT_EQ(test::EzdxfAudit(dir / ("entry" + std::to_string(e) + ".dxf"), true), "ok");
   }
@@ -77,8 +78,8 @@ TEST(ProductionDrawing, WrittenAsIgesTheyReadInOpenCascadeWithTheDxfsExtents) {
         ProductionEntry::BothSheets, ProductionEntry::Quick}) {
     SCOPED_TRACE(static_cast<int>(e));
     Sample s(dir);
-    DrawProductionEntry(s.p, CadDevice::Dxf, e);
-    DrawProductionEntry(s.p, CadDevice::Iges, e);
+    DrawProductionEntry(s.p, s.To(CadDevice::Dxf), e);
+    DrawProductionEntry(s.p, s.To(CadDevice::Iges), e);
     ASSERT_FALSE(s.p.cancel) << s.Fault();
     const test::OcctReading iges = test::ReadWithOcct(dir / "sheet.igs");
     const test::OcctReading dxf = test::DxfGeometryBox(dir / "sheet.dxf");
@@ -96,7 +97,7 @@ TEST(ProductionDrawing, WrittenAsIgesTheyReadInOpenCascadeWithTheDxfsExtents) {
 TEST(ProductionDrawing, BothSheetsInsertFramesViewsAndTablesAsTheInsertionTableSays) {
   test::TempDir dir;
   Sample s(dir);
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::BothSheets);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::BothSheets);
   ASSERT_FALSE(s.p.cancel) << s.Fault();
   // da1 = 49.5619, b1 = 45, b2 = 40, dB = 50, mn = 2: the shaft's scale 75 / da1 = 1.513259
   // at 100 - 45 * 1.513259 / 2, the hub's 1.2 at 220 + 100 - 40 * 1.2 / 2
@@ -120,7 +121,7 @@ TEST(ProductionDrawing, TheTitleBlockShowsTheLastEightChanges) {
   }
   s.p.connection.zname[1] = "Welle 50";
   s.p.connection.znr[1] = "KV40-0001-01";
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::ShaftSheet);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::ShaftSheet);
   ASSERT_FALSE(s.p.cancel) << s.Fault();
   const std::string texts = Probe("texts", dir / "sheet.dxf", "FRAME_1");
   EXPECT_TRUE(Has(texts, "21.0000 10.7000 e\n")) << texts;  // entry 5, the oldest shown
@@ -141,7 +142,7 @@ TEST(ProductionDrawing, TheTablesShowPinsWhenTheOptionIsSet) {
     SCOPED_TRACE(pins);
     Sample s(dir);
     s.p.connection.pinTable = pins;
-    DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::ShaftTable);
+    DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::ShaftTable);
     ASSERT_FALSE(s.p.cancel) << s.Fault();
     const std::string texts = Probe("texts", dir / "sheet.dxf", "*");
     EXPECT_EQ(Has(texts, "Prüfmaß Mi (DM=4) nom"), pins) << texts;
@@ -154,7 +155,7 @@ TEST(ProductionDrawing, TheTablesShowPinsWhenTheOptionIsSet) {
 TEST(ProductionDrawing, TheShaftEndHatchLiesInsideItsOutline) {
   test::TempDir dir;
   Sample s(dir);
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::ShaftView);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::ShaftView);
   ASSERT_FALSE(s.p.cancel) << s.Fault();
   EXPECT_EQ(Probe("hatch", dir / "sheet.dxf", "WLSTUMP"), "ok\n");
 }
@@ -165,7 +166,7 @@ TEST(ProductionDrawing, BreakLinesRepeatForTheSameSeed) {
   const std::uint64_t seeds[3] = {7, 7, 8};
   for (int i = 0; i < 3; ++i) {
     Sample s(dir, "hub" + std::to_string(i), seeds[i]);
-    DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::HubView);
+    DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::HubView);
     ASSERT_FALSE(s.p.cancel) << s.Fault();
     files[i] = ReadFile(dir / ("hub" + std::to_string(i) + ".dxf"));
   }
@@ -178,7 +179,7 @@ TEST(ProductionDrawing, NoFiniteScaleGivesNoDrawingAndLeavesTheCalculationAlone)
   Sample s(dir);
   s.p.connection.b[2] = 0;
   const int messages = s.p.connection.log.messageCount;
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::HubSheet);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::HubSheet);
   EXPECT_TRUE(s.p.cancel);
   EXPECT_FALSE(s.Fault().empty());
   EXPECT_EQ(s.t.ui.MessageTexts(), std::vector<std::string>{s.Fault()});
@@ -194,7 +195,7 @@ TEST(ProductionDrawing, AFatalCalculationShowsTheMessageListInstead) {
   calc::RecalcAll(s.p.connection, s.p.fmt(), s.p.cancel);
   ASSERT_TRUE(s.p.connection.log.fatal);
   s.t.ui.Cancel(test::PromptKind::Choose);  // the message list, closed
-  DrawProductionEntry(s.p, CadDevice::Dxf, ProductionEntry::Quick);
+  DrawProductionEntry(s.p, s.To(CadDevice::Dxf), ProductionEntry::Quick);
   EXPECT_FALSE(fs::exists(dir / "sheet.dxf"));
   EXPECT_EQ(s.t.ui.Pending(), 0u);
 }
@@ -203,7 +204,7 @@ TEST(ProductionDrawing, TheMenuDrawsEachChosenEntryUntilBack) {
   test::TempDir dir;
   Sample s(dir);
   s.t.ui.AnswerChoose(3).AnswerChoose(10);
-  ProductionDrawing(s.p, CadDevice::Dxf, 0);
+  ProductionDrawing(s.p, s.To(CadDevice::Dxf), 0);
   const auto asked = s.t.ui.Of(test::PromptKind::Choose);
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].text, "Bitte wählen ..");

@@ -56,13 +56,12 @@ TEST(TitleBlock, TheLastEightChangesFromRowOneUp) {
 // The title block alone as a block of a DXF drawing, inserted at the origin.
 struct Sheet {
   explicit Sheet(const test::TempDir& dir) {
-    p.batchCad = true;
     p.currentFile = (dir.path() / "frame").string();
     p.config.tempDir = dir.path().string() + "/";
     file = dir / "frame.dxf";
   }
   void Draw(CadDevice device = CadDevice::Dxf) {
-    CadBeginDrawing(p, device);
+    CadBeginDrawing(p, NamedTarget(device, p.currentFile));
     CadLimits(p, -5, -5, 225, 310);
     CadTables(p, 2);
     CadBeginBlocks(p);

@@ -33,12 +33,11 @@ struct Pictures {
     bool cancel = false;
     calc::RecalcAll(p.connection, p.fmt(), cancel);
     if (z == 8) p.connection.xem[1] = -0.3L;
-    p.batchCad = true;
     p.currentFile = (dir.path() / "tooth").string();
   }
   fs::path Draw(CadDevice device, int part, int picture) {
     p.cancel = false;
-    ToothFormDrawing(p, device, part, picture);
+    ToothFormDrawing(p, NamedTarget(device, p.currentFile), part, picture);
     return fs::path(p.currentFile + (device == CadDevice::Iges ? ".igs" : ".dxf"));
   }
   test::TestProgram t;

@@ -13,6 +13,7 @@
 #include "base/codepage.h"
 #include "report/external_program.h"
 #include "report/writer.h"
+#include "support/failing_files.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -86,6 +87,36 @@ TEST_F(Devices, FileIsWrittenInTheDosCodePageWithAUtf8Copy) {
 
   t.ui.AnswerSaveFile(std::nullopt);
   EXPECT_FALSE(Report(report::Device::File));
+}
+
+// A report on the screen whose files fail at one step: the message says why, the text window
+// shows nothing, and no working file stays in the temporary folder.
+TEST_F(Devices, AFailedFileLeavesNoWorkingFileBehind) {
+  struct Case {
+    const char* name;
+    test::FileCall call;
+    int error;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no working file can be made", test::FileCall::MakeUnique, EMFILE, "file write error"},
+      {"the working file cannot be opened", test::FileCall::Open, EACCES, "file write error"},
+      {"the disk fills while writing", test::FileCall::Write, ENOSPC, "Diskette/Platte voll"},
+      {"the finished file cannot be put in place", test::FileCall::Rename, EIO, "Lesefehler"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.cancel = false;
+    t.ui.ClearPrompts();
+    {
+      test::FailingFiles files(c.call, c.error);
+      EXPECT_FALSE(Report(report::Device::Screen));
+      EXPECT_GE(files.failed(), 1);
+    }
+    EXPECT_EQ(t.ui.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(t.desktop.shown.empty());
+    EXPECT_TRUE(TempFiles("").empty()) << TempFiles("").front();
+  }
 }
 
 TEST_F(Devices, PrinterPrintsAndDeletes) {

@@ -5,9 +5,9 @@ namespace kv40::test {
 
 using namespace cad;
 
-void DrawSample(GraphicSession& p, CadDevice device, int tables) {
+void DrawSample(GraphicSession& p, const CadTarget& target, int tables) {
   constexpr Extended kPi = 3.14159265358979323846L;
-  CadBeginDrawing(p, device);
+  CadBeginDrawing(p, target);
   CadLimits(p, 0, 0, 200, 150);
   CadTables(p, tables);
   CadBeginBlocks(p);

@@ -6,8 +6,8 @@
 
 namespace kv40::test {
 
-// Draws the sample on device (the file names come from the session's batch rule or the Ui);
-// tables: the TABLES variant 0, 1 or 2 (layers above 15 only with 2).
-void DrawSample(cad::GraphicSession& p, cad::CadDevice device, int tables = 2);
+// Draws the sample on the target (a file device without a file asks the Ui for one); tables:
+// the TABLES variant 0, 1 or 2 (layers above 15 only with 2).
+void DrawSample(cad::GraphicSession& p, const cad::CadTarget& target, int tables = 2);
 
 }  // namespace kv40::test
