@@ -118,7 +118,12 @@ int RunBatchDrawing(Program& p, int device, int j, std::span<const cad::DrawingV
   if (info->device == cad::CadDevice::Step) return RunBatchSolids(p, j);
   const auto view =
       std::find_if(views.begin(), views.end(), [j](const cad::DrawingView& v) { return v.j == j; });
-  if (view == views.end() || view->draw == nullptr) return 0;
+  if (view == views.end() || view->draw == nullptr) {
+    // documented as a run that ends with 0; said all the same, as no file appears
+    model::ShowInfo(p, "/CAD" + std::to_string(device) + ":" + std::to_string(j) + ": Zeichnung " +
+                           std::to_string(j) + " gibt es nicht, nichts geschrieben.");
+    return 0;
+  }
   p.cancel = false;
   view->draw(p, cad::NamedTarget(info->device, p.currentFile));
   if (!p.cancel) return 0;
@@ -127,6 +132,7 @@ int RunBatchDrawing(Program& p, int device, int j, std::span<const cad::DrawingV
 }
 
 int RunBatch(Program& p, const CommandLine& cl) {
+  if (!cl.usageError.empty()) return Failure(p, cl.usageError);  // before anything is read
   if (!OpenInputFile(p, cl.file)) return 1;
   p.cancel = false;
   p.currentFile = fs::path(cl.file).stem().string();

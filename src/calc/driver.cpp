@@ -23,7 +23,6 @@ namespace {
 
 constexpr Extended kDinPressureAngle = 30;   // deg
 constexpr Extended kReferenceAddend = 1.1L;  // x mn, reference diameter dB
-constexpr Extended kMaxShift = 1.5L;         // |x|
 constexpr Extended kWidthFactor = 1.2L;      // x dB, default face width
 
 // The hub's tooth count is the shaft's negated.
@@ -40,7 +39,34 @@ bool LoadInputsUsable(model::SpecState& s) {
          CheckRange(log, "TN", kTorqueRange, s.TN) &&
          CheckRange(log, "Tmax", kTorqueRange, s.Tmax) &&
          CheckRange(log, "Re1", kYieldRange, s.Re[1]) &&
-         CheckRange(log, "Re2", kYieldRange, s.Re[2]);
+         CheckRange(log, "Re2", kYieldRange, s.Re[2]) &&
+         CheckRange(log, "fS1", kMaterialFactorRange, s.fS[1]) &&
+         CheckRange(log, "fS2", kMaterialFactorRange, s.fS[2]) &&
+         CheckRange(log, "fH1", kMaterialFactorRange, s.fH[1]) &&
+         CheckRange(log, "fH2", kMaterialFactorRange, s.fH[2]) &&
+         CheckRange(log, "fW", kLoadFactorRange, s.fW) &&
+         CheckRange(log, "fL1", kLoadFactorRange, s.fL[1]) &&
+         CheckRange(log, "fL2", kLoadFactorRange, s.fL[2]) &&
+         CheckRange(log, "Klambda", kLoadFactorRange, s.Klambda);
+}
+
+// Tolerance fields and series of both parts, and the measuring balls.
+bool ToleranceAndBallsUsable(model::SpecState& s) {
+  auto& log = s.log;
+  return CheckRange(log, "tolfeld1", kShaftFieldRange, s.tolfeld[1]) &&
+         CheckRange(log, "tolfeld2", kHubFieldRange, s.tolfeld[2]) &&
+         CheckRange(log, "tolreihe1", kSeriesRange, s.tolreihe[1]) &&
+         CheckRange(log, "tolreihe2", kSeriesRange, s.tolreihe[2]) &&
+         CheckRange(log, "DM1", kBallRange, s.DM[1]) && CheckRange(log, "DM2", kBallRange, s.DM[2]);
+}
+
+// Root radii and tip chamfer of the block, whose limits follow from the block itself; only
+// asked when the module and profile shift they rest on are usable (else those are refused).
+bool BlockRoundingsUsable(model::SpecState& s) {
+  if (!RoundingLimitsApply(s)) return true;
+  return CheckRange(s.log, "r1", RootRadiusRange(s, 2), s.r1) &&
+         CheckRange(s.log, "r2", RootRadiusRange(s, 1), s.r2) &&
+         CheckRange(s.log, "kmin", TipChamferRange(s), s.kmin);
 }
 
 // The diameters of the block; false (fatal) when one is outside its range.
@@ -60,12 +86,12 @@ bool StartChecks(model::SpecState& s) {
   if (s.alphaRad == 0) return Stop(log, "Fatal  : alpha = 0 !");
   if (s.z[1] == 0) return Stop(log, "Fatal  : z = 0 !");
   if (!CheckRange(log, "z", kToothCountRange, s.z[1])) return false;
-  if (!LoadInputsUsable(s)) return false;
+  if (!LoadInputsUsable(s) || !ToleranceAndBallsUsable(s)) return false;
   s.z[2] = Negated(s.z[1]);
   for (int i = 1; i <= 2; ++i)
     s.Q[i] = s.tolreihe[i] + 3;
   s.dB = s.mn * (s.z[1] + 2 * s.x[1] + kReferenceAddend);
-  if (s.x[1] > kMaxShift || s.x[1] < -kMaxShift) return Stop(log, "Fatal  : x > 1.5");
+  if (s.x[1] > kMaxProfileShift || s.x[1] < -kMaxProfileShift) return Stop(log, "Fatal  : x > 1.5");
   return true;
 }
 
@@ -110,6 +136,13 @@ void Assign(std::string& out, std::initializer_list<std::string_view> pieces) {
   char* at = out.data();
   for (std::string_view piece : pieces)
     at = std::copy(piece.begin(), piece.end(), at);
+}
+
+// A number of the input file that was no number has become 0: every run says so, first.
+void NoteUnreadNumber(model::SpecState& s) {
+  if (s.unreadNumberLine <= 0) return;
+  model::AddMessageFirst(s.log,
+                         "Fehler : Zeile " + base::IntToText(s.unreadNumberLine) + " keine Zahl !");
 }
 
 void SplineDesignations(model::SpecState& s, const base::NumberFormat& nf) {
@@ -185,7 +218,7 @@ void ApplyDin5482(model::SpecState& s) {
   if (s.z5482 == 0) return RecordFatal(s.log, "Fatal  : z = 0 !");
   // checked before the hub's count is the negated one, which must not overflow
   if (!CheckRange(s.log, "z", kToothCountRange, s.z5482)) return;
-  if (!BlockDiametersUsable(s)) return;
+  if (!BlockDiametersUsable(s) || !BlockRoundingsUsable(s)) return;
   s.z[1] = s.z5482;
   s.z[2] = Negated(s.z5482);
   if (s.mn5482 > 0) s.mn = s.mn5482;
@@ -210,18 +243,20 @@ void ApplyDin5482(model::SpecState& s) {
 void CalcSpline(model::SpecState& s, const base::NumberFormat& nf, bool& cancel) {
   CalcSplineSteps(s, nf, cancel);
   if (!s.log.fatal) CheckFiniteResults(s);
+  NoteUnreadNumber(s);
 }
 
 void RecalcAll(model::SpecState& s, const base::NumberFormat& nf, bool& cancel) {
   // every run starts with an empty log, also when the block cannot be converted
   model::ResetMessages(s.log);
   ApplyDin5482(s);
-  if (s.log.fatal) return;
+  if (s.log.fatal) return NoteUnreadNumber(s);
   CalcSpline(s, nf, cancel);
   // also after a calculation that ended early; they add table values to diameters already
   // checked, so the state stays as finite as CalcSpline found it
   DiameterLimits(s, cancel);
   BlockDesignations(s, nf);
+  NoteUnreadNumber(s);
 }
 
 void RecalcDimensions(model::SpecState& s, const base::NumberFormat& nf, bool& cancel,
@@ -229,7 +264,7 @@ void RecalcDimensions(model::SpecState& s, const base::NumberFormat& nf, bool& c
   model::ResetMessages(s.log);
   s.normRow = pickedRow;
   ApplyDin5482(s);
-  if (s.log.fatal) return;
+  if (s.log.fatal) return NoteUnreadNumber(s);
   const Extended alpha = DegToRad(s.alpha);
   // a ball diameter that cannot be proposed keeps the user's
   for (int i = 2; i >= 1; --i) {

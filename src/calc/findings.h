@@ -35,9 +35,10 @@ inline void RecordPart(model::MessageLog& log, std::string_view text, int part,
     n += take;
   };
   append(text);
-  char digits[12];
-  append({digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, part).ptr -
-                                           digits)});
+  // the digits straight into the message (a digit buffer copied in made GCC 12 see a copy
+  // beyond its bounds where it inlined this)
+  const auto digits = std::to_chars(msg + n, msg + sizeof msg, part);
+  if (digits.ec == std::errc()) n = static_cast<std::size_t>(digits.ptr - msg);
   append(tail);
   model::AddMessage(log, {msg, n});
 }

@@ -31,9 +31,9 @@ constexpr Extended kArcInvLimit = 1.57L;  // the search interval; deliberately n
 constexpr Extended kArcInvTolerance = 1e-15L;
 constexpr int kArcInvSteps = 800;
 
-// The involute inverted by bisection over (-1.57, 1.57); 0 and a message when it does not
+// The involute inverted by bisection over (-1.57, 1.57); empty and a message when it does not
 // converge.
-Extended ArcInvBisect(model::MessageLog& log, Extended y) {
+std::optional<Extended> ArcInvBisect(model::MessageLog& log, Extended y) {
   Extended lo = -kArcInvLimit;
   Extended hi = kArcInvLimit;
   for (int n = 1; n <= kArcInvSteps; ++n) {
@@ -47,7 +47,7 @@ Extended ArcInvBisect(model::MessageLog& log, Extended y) {
     if (std::fabs(f) < kArcInvTolerance) return m;
   }
   model::AddMessage(log, "Error: ArcInv in unit math");
-  return 0;
+  return std::nullopt;
 }
 
 // The cube root of x > 0 to double precision: a first guess from the exponent bits, then
@@ -144,12 +144,16 @@ Extended Inv(model::MessageLog& log, Extended x) {
   return Tan(log, x) - x;
 }
 
-Extended ArcInv(model::MessageLog& log, Extended y) {
+std::optional<Extended> TryArcInv(model::MessageLog& log, Extended y) {
   // The bisection needs some fifty tangents; Newton's method reaches the same stop criterion
   // with a handful. Whatever it cannot settle goes the bisection's way, messages included.
   const Extended m = ArcInvNewton(y);
   if (m == m) return m;
   return ArcInvBisect(log, y);
+}
+
+Extended ArcInv(model::MessageLog& log, Extended y) {
+  return TryArcInv(log, y).value_or(0);
 }
 
 AngleFunctions AngleFunctionsOf(model::MessageLog& log, Extended alpha, Extended beta) {

@@ -29,6 +29,9 @@ void CheckArcCos(model::MessageLog& log, std::string_view msg, Extended x);
 Extended Inv(model::MessageLog& log, Extended x);
 // The angle whose involute is y; no convergence records "Error: ArcInv in unit math", gives 0.
 Extended ArcInv(model::MessageLog& log, Extended y);
+// The same, empty (after that message) when there is no such angle, so that the caller can
+// tell a failure from the angle 0.
+std::optional<Extended> TryArcInv(model::MessageLog& log, Extended y);
 // Arc tangent. Zero gives zero without the extended arc tangent, which is slow for every
 // argument: with straight teeth many helix-angle terms are 0.
 inline Extended ArcTan(Extended x) {

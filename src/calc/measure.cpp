@@ -2,6 +2,7 @@
 #include "calc/measure.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/checks.h"
@@ -48,6 +49,15 @@ Extended SpanWith(model::SpecState& s, const Angles& a, int i, Extended xe) {
          g.sinA * 2 * xe * s.mn;
 }
 
+// The pressure angle at the ball centres of part i (1 shaft, 2 hub). Without one the ball
+// touches no flank (far too large or too small for the tooth space): no dimension over balls
+// can be given, and the calculation ends.
+std::optional<Extended> BallCentreAngle(model::MessageLog& log, Extended invAlphaM, int i) {
+  const std::optional<Extended> alphaM = TryArcInv(log, invAlphaM);
+  if (!alphaM) RecordPart(log, "Fatal  : MdR ArcInv !  (", i, ")");
+  return alphaM;
+}
+
 // The ball dimension of part i at the generating profile shift xe. A ball whose centre would
 // lie below the base circle has no dimension: with a field named, that result is declared
 // invalid.
@@ -56,8 +66,9 @@ Extended BallWith(model::SpecState& s, const Angles& a, int i, Extended xe,
   auto& log = s.log;
   const AngleFunctions& g = a.f;
   const Extended eta = (kPi - 4 * xe * g.tanA) / 2 / s.z[i];
-  const Extended alphaM = ArcInv(log, s.DM[i] / s.db[i] / a.cosBb - (eta - g.invAt));
-  if (alphaM < 0) {
+  const auto alphaM = BallCentreAngle(log, s.DM[i] / s.db[i] / a.cosBb - (eta - g.invAt), i);
+  if (!alphaM) return 0;
+  if (*alphaM < 0) {
     const std::string message = "Fehler : Dm ball !  (" + base::IntToText(i) + ")";
     if (field != nullptr) {
       model::MarkInvalid(log, field, i, message);
@@ -65,7 +76,7 @@ Extended BallWith(model::SpecState& s, const Angles& a, int i, Extended xe,
       model::AddMessage(log, message);
     }
   }
-  return OverBalls(s.z[i], s.db[i] / std::cos(alphaM), s.DM[i]);
+  return OverBalls(s.z[i], s.db[i] / std::cos(*alphaM), s.DM[i]);
 }
 
 // The span over k teeth with explicit arguments and the angle functions of alpha and beta.
@@ -79,10 +90,11 @@ Extended BallWithAngles(model::MessageLog& log, const AngleFunctions& f, int z, 
   const Extended betaB = ArcTan(f.tanB * f.cosAt);
   const Extended db = mn / f.cosB * z * f.cosAt;
   const Extended eta = (kPi - 4 * xe * f.tanA) / 2 / z;
-  const Extended alphaM = ArcInv(log, dm / db / Cos(betaB) - (eta - f.invAt));
-  if (alphaM < 0) model::AddMessage(log, "Fehler : Dm ball !");
-  if (belowBase != nullptr) *belowBase = alphaM < 0;
-  const Extended dM = db / std::cos(alphaM);
+  const auto alphaM = BallCentreAngle(log, dm / db / Cos(betaB) - (eta - f.invAt), z > 0 ? 1 : 2);
+  if (belowBase != nullptr) *belowBase = alphaM && *alphaM < 0;
+  if (!alphaM) return 0;
+  if (*alphaM < 0) model::AddMessage(log, "Fehler : Dm ball !");
+  const Extended dM = db / std::cos(*alphaM);
   if (z == 1 || z == -1) return dM + dm;
   return OverBalls(z, dM, dm);
 }
@@ -173,6 +185,7 @@ void CalcMeasurements(model::SpecState& s, const AngleFunctions& f) {
     const Extended nominal = BallWith(s, g, i, s.x[i], "MdR");
     const Extended lowest = BallWith(s, g, i, s.xeminM[i], "MdRmin");
     const Extended highest = BallWith(s, g, i, s.xemaxM[i], "MdRmax");
+    if (s.log.fatal) return;  // a ball that touches no flank
     s.MdRmin[i] = PinDim(s, i, lowest);
     s.MdRmax[i] = PinDim(s, i, highest);
     s.MdR[i] = PinDim(s, i, nominal);

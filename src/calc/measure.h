@@ -17,10 +17,12 @@ Extended SpanW(model::SpecState& s, int i, Extended xe);
 // The span with explicit arguments (z != 0), without a proposal. Angles in radians.
 Extended SpanWFree(model::MessageLog& log, int z, int k, Extended mn, Extended alpha, Extended beta,
                    Extended xe);
-// Dimension over two balls of diameter DM[i] for part i.
+// Dimension over two balls of diameter DM[i] for part i. A ball that touches no flank (its
+// centre's pressure angle has no inverse involute) records "Fatal  : MdR ArcInv !  (i)" and
+// gives 0.
 Extended BallDim(model::SpecState& s, int i, Extended xe);
-// The same with explicit arguments (z != 0); belowBase, when given, tells whether the ball's
-// centre would lie below the base circle (no dimension: "Fehler : Dm ball !").
+// The same with explicit arguments (z != 0; z < 0 is the hub); belowBase, when given, tells
+// whether the ball's centre would lie below the base circle (no dimension: "Fehler : Dm ball !").
 Extended BallDimFree(model::MessageLog& log, int z, Extended mn, Extended alpha, Extended beta,
                      Extended xe, Extended dm, bool* belowBase = nullptr);
 // Dimension over two pins from the ball dimension m (equal to m for straight teeth).

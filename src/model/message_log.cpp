@@ -25,6 +25,19 @@ void AddMessage(MessageLog& log, std::string_view text) {
   ++log.messageCount;
 }
 
+void AddMessageFirst(MessageLog& log, std::string_view text) {
+  if (text.starts_with(kFatalPrefix)) log.fatal = true;
+  std::string cut = base::CutChars(text, kMessageLength);
+  for (int i = 0; i < log.messageCount; ++i) {
+    if (log.messages[static_cast<std::size_t>(i)] == cut) return;
+  }
+  if (log.messageCount < kMaxMessages) ++log.messageCount;
+  for (int i = log.messageCount - 1; i > 0; --i)
+    log.messages[static_cast<std::size_t>(i)] =
+        std::move(log.messages[static_cast<std::size_t>(i - 1)]);
+  log.messages[0] = std::move(cut);
+}
+
 void ResetMessages(MessageLog& log) {
   log.messageCount = 0;
   log.fatal = false;

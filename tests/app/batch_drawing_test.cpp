@@ -52,8 +52,11 @@ TEST(BatchDrawing, DevicesViewsAndExitCodes) {
       {"no such device", 9, 1, nullptr, 1, nullptr, "/CAD9: im Batch gibt es nur"},
       // the solids of the tooth-form views 8 to 10 only
       {"STEP of a drawing", 8, 1, nullptr, 1, nullptr, "/CAD8:1: Auf das Gerät 8 (STEP)"},
-      {"a view not drawn yet", 1, 2, nullptr, 0, nullptr, nullptr},
-      {"j outside the table", 1, 99, nullptr, 0, nullptr, nullptr},
+      // nothing to draw is no failure, but it is said
+      {"a view not drawn yet", 1, 2, nullptr, 0, nullptr,
+       "/CAD1:2: Zeichnung 2 gibt es nicht, nichts geschrieben."},
+      {"j outside the table", 1, 99, nullptr, 0, nullptr,
+       "/CAD1:99: Zeichnung 99 gibt es nicht, nichts geschrieben."},
       {"the file cannot be written", 1, 1, "probe.dxf", 1, nullptr,
        "Die Zeichnung 1 wurde nicht geschrieben.\n"},
   };

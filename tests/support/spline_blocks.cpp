@@ -10,7 +10,7 @@ namespace kv40::test {
 void SelfDefinedBlock(model::SpecState& s, Extended dB, Extended m, int z) {
   model::InitDefaults(s);
   SetBlock(s, dB, m, z);
-  // the defaults have no load, which the calculation refuses
+  // the defaults have no load: with one every strength result is calculated
   s.TN = kBlockTN;
   s.Tmax = kBlockTmax;
 }
