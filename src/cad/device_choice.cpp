@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "base/text.h"
 #include "cad/dxf_output.h"
@@ -30,15 +31,20 @@ bool FolderWritable(GraphicSession& p, const std::string& file) {
 }  // namespace
 
 std::optional<CadDevice> AskCadDevice(GraphicSession& p) {
-  const auto devices = CadDevices();
+  std::vector<CadDevice> offered;
   std::vector<std::string> items;
-  for (const CadDeviceInfo& d : devices)
+  int selection = 1;
+  for (const CadDeviceInfo& d : CadDevices()) {
+    if (d.choice == nullptr) continue;
     items.emplace_back(d.choice);
-  int selection = p.drawing.lastDevice;
+    offered.push_back(d.device);
+    if (static_cast<int>(d.device) == p.drawing.lastDevice)
+      selection = static_cast<int>(offered.size());
+  }
   if (!model::ChooseItem(p, "CAD-Code", items, selection)) {
     return std::nullopt;
   }
-  return devices[static_cast<std::size_t>(selection - 1)].device;
+  return offered[static_cast<std::size_t>(selection - 1)];
 }
 
 std::optional<std::string> ChooseDrawingFile(GraphicSession& p, const CadTarget& target) {
