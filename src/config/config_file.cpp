@@ -77,14 +77,46 @@ void ResolveFolders(model::Config& c, const fs::path& baseDir) {
   }
 }
 
-std::optional<model::Config> ReadConfigFile(const fs::path& file, const std::string& startDir,
-                                            const ScreenInfo& screen) {
+namespace {
+
+// The file's folder, absolute, with "/".
+std::string FolderOf(const fs::path& file) {
+  std::error_code ec;
+  return base::AddBackslash(fs::absolute(file, ec).parent_path().lexically_normal().string());
+}
+
+// The settings of the file, its folders resolved, and the values as the file holds them.
+std::optional<ParseResult> ReadParsed(const fs::path& file, const std::string& startDir,
+                                      const ScreenInfo& screen) {
   const base::ReadResult read = base::ReadTextFile(file);
   if (!read.text) return std::nullopt;
-  model::Config c = ParseConfig(*read.text, base::AddBackslash(startDir), screen).config;
+  ParseResult parsed = ParseConfig(*read.text, base::AddBackslash(startDir), screen);
+  ResolveFolders(parsed.config, FolderOf(file));
+  return parsed;
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
   std::error_code ec;
-  ResolveFolders(c, fs::absolute(file, ec).parent_path());
-  return c;
+  const fs::path x = fs::weakly_canonical(fs::absolute(a, ec), ec);
+  const fs::path y = fs::weakly_canonical(fs::absolute(b, ec), ec);
+  return base::AddBackslash(x.string()) == base::AddBackslash(y.string());
+}
+
+// What the file said, as it can stand in a file in folder: relative folders stay relative
+// only in the folder they are relative to.
+model::Config FiledFor(const model::ConfigOrigin& origin, const std::string& folder) {
+  model::Config filed = origin.filed;
+  if (!SameFolder(origin.folder, folder)) ResolveFolders(filed, origin.folder);
+  return filed;
+}
+
+}  // namespace
+
+std::optional<model::Config> ReadConfigFile(const fs::path& file, const std::string& startDir,
+                                            const ScreenInfo& screen) {
+  std::optional<ParseResult> parsed = ReadParsed(file, startDir, screen);
+  if (!parsed) return std::nullopt;
+  return std::move(parsed->config);
 }
 
 bool ReadConfigFrom(model::Session& p, const fs::path& file, const fs::path& fallback,
@@ -94,7 +126,8 @@ bool ReadConfigFrom(model::Session& p, const fs::path& file, const fs::path& fal
     std::error_code ec;
     startDir = fs::current_path(ec).string();
   }
-  std::optional<model::Config> c = ReadConfigFile(file, startDir, screen);
+  fs::path read = file;
+  std::optional<ParseResult> c = ReadParsed(file, startDir, screen);
   if (!c) {
     // One that is there but is no file to read (a folder, a FIFO) is said; the shipped one
     // serves instead.
@@ -103,14 +136,17 @@ bool ReadConfigFrom(model::Session& p, const fs::path& file, const fs::path& fal
     if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
       model::ShowError(p, model::CannotReadMessage(file));
     }
-    c = ReadConfigFile(fallback, startDir, screen);
+    c = ReadParsed(fallback, startDir, screen);
+    read = fallback;
   }
   if (!c) {
     p.config = MissingFileDefaults(screen);
+    p.configOrigin = {};
     p.cancel = true;
     return false;
   }
-  p.config = std::move(*c);
+  p.config = std::move(c->config);
+  p.configOrigin = {true, std::move(c->filed), p.config, FolderOf(read)};
   return true;
 }
 
@@ -137,7 +173,11 @@ bool WriteConfig(model::Session& p) {
     return false;
   }
   base::SafeTextWriter writer(ConfigFileName(p));
-  for (const std::string& line : ConfigLines(p.config))
+  const model::ConfigOrigin& origin = p.configOrigin;
+  const std::vector<std::string> lines =
+      origin.known ? ConfigLinesKeeping(p.config, origin.started, FiledFor(origin, p.configDir))
+                   : ConfigLines(p.config);
+  for (const std::string& line : lines)
     writer.WriteLine(line);
   if (!writer.Commit()) {
     model::ReportCreateError(p, writer.error());

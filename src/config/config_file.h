@@ -27,6 +27,7 @@ void ResolveFolders(model::Config& c, const std::filesystem::path& baseDir);
 // Reads KV40.cfg from the configuration folder (set from DefaultConfigDir when empty); when
 // it is not there, the shipped one from BundledDataDir. When neither can be read: defaults
 // sized from the screen, p.cancel set, false. The configuration folder stays the user's.
+// p.configOrigin remembers what the file held.
 bool ReadConfig(model::Session& p, const ScreenInfo& screen);
 bool ReadConfig(model::Session& p, int screenWidth, int screenHeight);
 // ReadConfig with the two candidate files given.
@@ -39,7 +40,10 @@ std::optional<model::Config> ReadConfigFile(const std::filesystem::path& file,
                                             const std::string& startDir, const ScreenInfo& screen);
 
 // Writes p.config to the configuration folder (created when missing), safely: a failed
-// write leaves the old file. On failure the error message, p.cancel and false.
+// write leaves the old file. Every setting still as it was read and completed keeps the
+// text of the file it came from (p.configOrigin): automatic values stay automatic, relative
+// folders relative (in the folder they are relative to). On failure the error message,
+// p.cancel and false.
 bool WriteConfig(model::Session& p);
 
 // Fills empty folder settings (the temporary folder with DefaultTempDir, the others with

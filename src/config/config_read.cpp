@@ -197,6 +197,7 @@ ParseResult ParseConfig(const base::TextLines& text, const std::string& startDir
   result.complete = !reader.ended();
   result.endedAfterStop = reader.endedAfterStop();
   result.linesRead = reader.linesRead();
+  result.filed = c;
   ApplyCorrections(c, startDir);
   // Files of that age had no graphic text settings of their own.
   if (result.endedAfterStop == 36) {
