@@ -35,7 +35,7 @@ std::string CalculationMessages(const model::MessageLog& log) {
   return Lines(texts);
 }
 
-// "1 (DXF), 2 (IGES) und 5 (TXT)": the devices a batch run draws on.
+// "1 (DXF), 2 (IGES), 5 (TXT), 6 (PDF) und 7 (SVG)": the devices a batch run draws on.
 std::string BatchDevices() {
   std::vector<std::string> names;
   for (const cad::CadDeviceInfo& d : cad::CadDevices()) {

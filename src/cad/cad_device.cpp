@@ -7,12 +7,14 @@
 namespace kv40::cad {
 namespace {
 
-constexpr std::array<CadDeviceInfo, 5> kDevices{{
+constexpr std::array<CadDeviceInfo, 7> kDevices{{
     {CadDevice::Dxf, "DXF", "dxf", "DXF"},
     {CadDevice::Iges, "IGES", "igs", "IGES"},
     {CadDevice::Screen, "Kontrollausgabe auf Bildschirm", nullptr, nullptr},
     {CadDevice::Plot, "Ausgabe auf Laserprinter/Plotter mit GRAVOLT", nullptr, nullptr},
     {CadDevice::Listing, "TXT", "txt", "TXT"},
+    {CadDevice::Pdf, "PDF", "pdf", "PDF"},
+    {CadDevice::Svg, "SVG", "svg", "SVG"},
 }};
 
 }  // namespace

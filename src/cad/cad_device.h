@@ -16,6 +16,8 @@ enum class CadDevice : std::uint16_t {
   Screen = 3,   // check output in the graphic window
   Plot = 4,     // the plot program, fed with a DXF file of its own in the temporary folder
   Listing = 5,  // text listing
+  Pdf = 6,      // PDF at true scale (the page module, loaded at run time)
+  Svg = 7,      // SVG at true scale (the same module)
 };
 
 struct CadDeviceInfo {

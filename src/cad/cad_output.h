@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/part_pair.h"
+#include "cad/page_plan.h"
 
 namespace kv40::cad {
 
@@ -19,6 +20,9 @@ struct CadTextFormat {
   Extended width = 1;     // width factor (configured CAD factor applied)
   Extended oblique = 0;   // obliquing angle, degrees ("Textwinkel")
   Extended rawWidth = 0;  // the width CadTextStyle was given (the screen uses 0.95 of it)
+  // How the kernel placed the text in its box of characters x height x width (0 left, 1 centre,
+  // 2 right): a device that knows the text's real width can place it in the box the same way.
+  int justifyH = 0;
 };
 
 class CadOutput {
@@ -28,6 +32,9 @@ class CadOutput {
   // True when polylines go to the device whole (DXF and plot with the invPolyline option).
   virtual bool TakesPolylines() const { return false; }
 
+  // The paper the drawing is made for, before its limits (the production sheets); devices
+  // that print pages put those sheets on it at 1:1, the others take no notice.
+  virtual void Paper(const PaperLayout& paper) { (void)paper; }
   virtual void Limits(Extended xmin, Extended ymin, Extended xmax, Extended ymax) = 0;
   virtual void Tables(int variant) { (void)variant; }
   virtual void Layer(int layer) = 0;

@@ -11,6 +11,11 @@
 
 namespace kv40::cad {
 
+// How much wider than the style's advance times its characters a text may come out: the
+// screen's typeface sets German words about a fifth wider, CAD fonts narrower. Cells and
+// fields are sized for the wider one.
+inline constexpr Extended kTextSlack = 1.25L;
+
 struct DrawingTable {
   // The title row: the title in its first cell, column heads (if any) in the others. A head
   // row without heads runs across the whole width.

@@ -11,7 +11,7 @@ namespace {
 constexpr Extended kInset = 1;  // from a cell's left edge to its text
 
 Extended TextLength(const std::string& text, const TableLayout& layout) {
-  return static_cast<Extended>(base::CharCount(text)) * layout.textWidth;
+  return static_cast<Extended>(base::CharCount(text)) * layout.textWidth * kTextSlack;
 }
 
 // A title row with column heads (the strength table) has column lines through it.

@@ -2,14 +2,17 @@
 #include "cad/kernel.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "cad/device_choice.h"
 #include "cad/dxf_output.h"
 #include "cad/iges_output.h"
 #include "cad/kernel_internal.h"
 #include "cad/listing_output.h"
+#include "cad/page_device.h"
 #include "cad/plot_program.h"
 #include "cad/screen_output.h"
+#include "cad/tee_output.h"
 #include "model/dialogs.h"
 
 namespace kv40::cad {
@@ -32,19 +35,40 @@ void ResetDrawing(GraphicSession& p) {
   d = std::move(fresh);
 }
 
+std::unique_ptr<CadOutput> PageDevice(GraphicSession& p, PageFormat format,
+                                      const std::string& file) {
+  PageOutputArgs args;
+  args.format = format;
+  args.file = file;
+  args.config = &p.config;
+  args.created = p.Now();
+  args.title = std::filesystem::path(file).stem().string();
+  args.messages = &p.drawing.messages;
+  return MakePageOutput(args);
+}
+
 std::unique_ptr<CadOutput> MakeOutput(GraphicSession& p, CadDevice device) {
   DrawingState& d = p.drawing;
   switch (device) {
     case CadDevice::Dxf:
-    case CadDevice::Plot:
       return std::make_unique<DxfOutput>(p.config, d.CadFileName, p.toothForm.invPolyline,
                                          d.messages);
+    case CadDevice::Plot:
+      // the plot program shows or prints the PDF beside its DXF file; where the PDF cannot
+      // be made, it makes one of its own from the DXF
+      return std::make_unique<TeeOutput>(
+          std::make_unique<DxfOutput>(p.config, d.CadFileName, p.toothForm.invPolyline, d.messages),
+          PageDevice(p, PageFormat::Pdf, PlotPdfFile(d.CadFileName)));
     case CadDevice::Iges:
       return MakeIgesOutput(p, d.CadFileName, d.messages);
     case CadDevice::Screen:
       return std::make_unique<ScreenOutput>(p);
     case CadDevice::Listing:
       return std::make_unique<ListingOutput>(p.config, d.CadFileName, d.messages);
+    case CadDevice::Pdf:
+      return PageDevice(p, PageFormat::Pdf, d.CadFileName);
+    case CadDevice::Svg:
+      return PageDevice(p, PageFormat::Svg, d.CadFileName);
     default:
       return nullptr;
   }

@@ -33,6 +33,9 @@ void CadOrigin(GraphicSession& p, Extended x, Extended y);
 void CadLimits(GraphicSession& p, Extended xmin, Extended ymin, Extended xmax, Extended ymax);
 // DXF devices: the TABLES section in variant n (0, 1 or 2); other devices: nothing.
 void CadTables(GraphicSession& p, int n);
+// The paper the drawing is made for (sheets printed at 1:1 by the PDF and SVG devices); a
+// drawing without it is fitted to an A4 page there. Other devices: nothing.
+void CadPaper(GraphicSession& p, const PaperLayout& paper);
 
 // ---- state ----
 // Layers 0..31; any number above 31 folds to (n mod 16) + 16.

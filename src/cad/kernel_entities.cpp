@@ -153,7 +153,9 @@ void CadText(GraphicSession& p, const std::string& text, Extended x, Extended y)
   if (d.JustifyH == 2) x -= n * h * d.text.width;
   if (d.JustifyV == 1) y -= h * 0.5L;
   if (d.JustifyV == 2) y -= h;
-  EmitText(p, text, x, y, d.text);
+  CadTextFormat f = d.text;
+  f.justifyH = d.JustifyH;
+  EmitText(p, text, x, y, f);
 }
 
 void CadTextLine(GraphicSession& p, const std::string& text) {

@@ -113,4 +113,13 @@ void CadTables(GraphicSession& p, int n) {
   D(p).output->Tables(n);
 }
 
+void CadPaper(GraphicSession& p, const PaperLayout& paper) {
+  if (!Drawing(p)) return;
+  for (const PaperSheet& s : paper.sheets) {
+    if (!Finite(p, "CadPaper", {s.x, s.y, s.width, s.height, s.pageX, s.pageY})) return;
+  }
+  if (!Finite(p, "CadPaper", {paper.width, paper.height})) return;
+  D(p).output->Paper(paper);
+}
+
 }  // namespace kv40::cad

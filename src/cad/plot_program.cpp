@@ -79,8 +79,12 @@ std::optional<std::string> NewPlotFile(GraphicSession& p) {
   std::error_code ec;
   for (int n = 1;; ++n) {
     const std::string name = stem + base::IntToText(n) + ".dxf";
-    if (!fs::exists(name, ec)) return name;
+    if (!fs::exists(name, ec) && !fs::exists(PlotPdfFile(name), ec)) return name;
   }
+}
+
+std::string PlotPdfFile(const std::string& plotFile) {
+  return fs::path(plotFile).replace_extension(".pdf").string();
 }
 
 std::vector<std::string> PlotArguments(const std::string& commandLine,

@@ -40,6 +40,9 @@ std::optional<std::string> RunPlotWizard(model::Session& p, bool fromDrawing,
 // the temporary folder cannot be written.
 std::optional<std::string> NewPlotFile(GraphicSession& p);
 
+// The PDF the plot device writes beside its DXF file: the same name with ".pdf".
+std::string PlotPdfFile(const std::string& plotFile);
+
 // The command line as the program's arguments: split at blanks (double quotes keep blanks);
 // every argument naming the plot file ("gravolt.dxf" or "gravolt" in any folder and letter
 // case) becomes plotFile; when none does, plotFile is added at the end.

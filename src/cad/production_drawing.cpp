@@ -63,6 +63,7 @@ void DrawContent(GraphicSession& p, const ProductionLayout& l, Content c) {
 // The drawing after CadBeginDrawing; false when a step cancelled it.
 bool Draw(GraphicSession& p, const ProductionLayout& l) {
   CadLayer(p, 0);
+  if (l.paper) CadPaper(p, *l.paper);
   CadLimits(p, l.xmin, l.ymin, l.xmax, l.ymax);
   CadTables(p, 2);
   CadBeginBlocks(p);

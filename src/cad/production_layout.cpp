@@ -70,6 +70,18 @@ void TablesOnScreen(ProductionLayout& l, const model::SpecState& s, const base::
   l.ymax = std::max(l.ymax, y + sy * std::max(shaft.height, hub.height) + kTablesOnScreenX);
 }
 
+// The load table below the shaft's data table, the strength table below the hub's (further
+// right when the load table is wider than the room), hanging from y; the limits hold both.
+void LoadAndStrengthOnScreen(ProductionLayout& l, const model::SpecState& s,
+                             const base::NumberFormat& nf, Extended y, Extended scale) {
+  const TablePicture load = LayoutTable(LoadTable(s, nf), LoadTableLayout());
+  const TablePicture strength = LayoutTable(StrengthTable(s, nf), StrengthTableLayout());
+  const Extended x2 = std::max(l.inserts[1].x, 2 * kTablesOnScreenX + scale * load.width);
+  l.inserts.push_back({"tabfs1", kTablesOnScreenX, y, scale, scale});
+  l.inserts.push_back({"tabfs2", x2, y, scale, scale});
+  l.xmax = std::max(l.xmax, x2 + scale * strength.width + kTablesOnScreenX);
+}
+
 }  // namespace
 
 const std::vector<std::string>& ProductionMenu() {
@@ -140,6 +152,7 @@ std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
            {},
            {},
            {},
+           {},
            {}};
       l.direct = shaft ? Content::ShaftTable : Content::HubTable;
       break;
@@ -147,33 +160,35 @@ std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
     case ProductionEntry::ShaftSheet:
       viewSizes = ShaftSizes(s);
       if (!viewSizes) break;
-      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}};
+      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::ShaftFrame},
                   {"WLSTUMP", Content::ShaftEnd},
                   {"WELLE", Content::ShaftView},
                   {"TABELLE", Content::ShaftTable}};
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}};
       sheet(1, 0, "TABELLE");
+      l.paper = A4Sheet();
       break;
     case ProductionEntry::HubSheet:
       viewSizes = HubSizes(s);
       if (!viewSizes) break;
-      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}};
+      l = {0, 0, kSheetWidth, kSheetHeight, {}, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::HubFrame},
                   {"NABE", Content::HubView},
                   {"TABELLE", Content::HubTable}};
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}};
       sheet(2, 0, "TABELLE");
+      l.paper = A4Sheet();
       break;
     case ProductionEntry::Tables:
-      l = {0, 0, 160, 120, {}, {}, {}, {}};
+      l = {0, 0, 160, 120, {}, {}, {}, {}, {}};
       l.blocks = {{"TAB1", Content::ShaftTable}, {"TAB2", Content::HubTable}};
       TablesOnScreen(l, s, nf, kind, 10, 0.6L, 0.75L);
       break;
     case ProductionEntry::BothSheets:
       viewSizes = ShaftSizes(s) && HubSizes(s);
       if (!viewSizes) break;
-      l = {0, 0, kSheetGap + kSheetWidth, kSheetHeight, {}, {}, {}, {}};
+      l = {0, 0, kSheetGap + kSheetWidth, kSheetHeight, {}, {}, {}, {}, {}};
       l.blocks = {{"FRAME_1", Content::ShaftFrame}, {"FRAME_2", Content::HubFrame},
                   {"WLSTUMP", Content::ShaftEnd},   {"WELLE", Content::ShaftView},
                   {"TABELL1", Content::ShaftTable}, {"NABE", Content::HubView},
@@ -181,16 +196,16 @@ std::optional<ProductionLayout> LayoutProduction(const model::SpecState& s,
       l.inserts = {{"FRAME_1", 0, 0, 1, 1}, {"FRAME_2", kSheetGap, 0, 1, 1}};
       sheet(1, 0, "TABELL1");
       sheet(2, kSheetGap, "TABELL2");
+      l.paper = A3TwoSheets(kSheetGap);
       break;
     case ProductionEntry::Quick:
-      l = {0, 0, 160, 120, {}, {}, {}, {}};
+      l = {0, 0, 160, 120, {}, {}, {}, {}, {}};
       l.blocks = {{"TAB1", Content::ShaftTable},
                   {"TAB2", Content::HubTable},
                   {"tabfs2", Content::StrengthTable},
                   {"tabfs1", Content::LoadTable}};
       TablesOnScreen(l, s, nf, kind, 42, 0.6L, 0.6L);
-      l.inserts.push_back({"tabfs1", 2, 40, 0.6L, 0.6L});
-      l.inserts.push_back({"tabfs2", l.inserts[1].x, 40, 0.6L, 0.6L});
+      LoadAndStrengthOnScreen(l, s, nf, 40, 0.6L);
       break;
     default:
       return std::nullopt;

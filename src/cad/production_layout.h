@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "base/part_pair.h"
 #include "cad/drawing_scale.h"
+#include "cad/page_plan.h"
 #include "cad/production_tables.h"
 #include "model/spec_state.h"
 
@@ -63,6 +64,7 @@ struct ProductionLayout {
   // the standard scale of each part's view (texts and dimension spacing follow it, and its
   // sheet states it), where the entry has that view
   PartPair<DrawingScale> scale;
+  std::optional<PaperLayout> paper;  // the sheets' paper (entries 5, 6 and 8)
 };
 
 // The A4 portrait sheet: the frame inside it, the title block at its foot.

@@ -137,7 +137,8 @@ std::optional<DrawingTable> PartDataTable(const model::SpecState& s, const Numbe
     t.rows.push_back(MakeRow("Bezeichnung", s.bez[i], ""));
     t.rows.push_back(MakeRow("Bezugsprofil", profile, ""));
     t.rows.push_back(MakeRow("Modul m", Len(nf, s.mn), mm));
-    t.rows.push_back(MakeRow("Zähnezahl z", base::IntBlankPad(std::abs(s.z[i]), 6), ""));
+    // the number where the cell's other values start (the short table pads it as it always did)
+    t.rows.push_back(MakeRow("Zähnezahl z", base::IntToText(std::abs(s.z[i])), ""));
     t.rows.push_back(
         MakeRow("Eingriffswinkel alpha", base::FormatSig(nf, s.alpha), base::AngleUnit(nf)));
     t.rows.push_back(MakeRow("Teilkreisdurchmesser d", Len(nf, std::fabs(s.d[i])), mm));

@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/utf8.h"
+#include "cad/drawing_table.h"
 #include "cad/kernel.h"
 #include "model/input_file.h"
 #include "model/session.h"
@@ -47,7 +48,7 @@ void FieldText(GraphicSession& p, const std::string& text, Extended x, Extended 
                Extended height = kSheetTextHeight, Extended advance = 2, Extended angle = 0) {
   const auto n = static_cast<Extended>(base::CharCount(text));
   if (n == 0) return;
-  const Extended fitted = std::max(std::min(advance, room / n), kNarrowest * height);
+  const Extended fitted = std::max(std::min(advance, room / (n * kTextSlack)), kNarrowest * height);
   CadTextStyle(p, 2, angle, height, fitted);
   CadText(p, text, x, y);
 }

@@ -158,6 +158,8 @@ void WalkLateEntries(V& v, C& c) {
   v.Stop(92);
   v.Int("Datentabelle Zeichnung (1=vollständig 2=kurz)", c.drawingTableKind);
   v.Text("Allgemeintoleranzen", c.generalTolerances, model::kGeneralTolerancesLength);
+  v.Stop(94);
+  v.Bool("PDF/SVG in Layerfarben ?", c.pageLayerColours);
 }
 
 template <class V, class C>

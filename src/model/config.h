@@ -138,6 +138,9 @@ struct Config {
   int drawingTableKind = 1;
   // 94 the general tolerances the title block states for every size without its own
   std::string generalTolerances = "ISO 2768-mK";
+  // 95 "PDF/SVG in Layerfarben ?": PDF and SVG drawings in the layers' screen colours instead
+  // of black on white
+  bool pageLayerColours = false;
 };
 
 }  // namespace kv40::model

@@ -41,7 +41,8 @@ TEST(BatchDrawing, DevicesViewsAndExitCodes) {
     const char* file;     // written, or nullptr
     const char* failure;  // the start of the last message shown, or nullptr: none shown
   };
-  const char* kOnlyFiles = "/CAD3: im Batch gibt es nur die Geräte 1 (DXF), 2 (IGES) und 5 (TXT).";
+  const char* kOnlyFiles =
+      "/CAD3: im Batch gibt es nur die Geräte 1 (DXF), 2 (IGES), 5 (TXT), 6 (PDF) und 7 (SVG).";
   const Case cases[] = {
       {"DXF", 1, 1, nullptr, 0, "probe.dxf", nullptr},
       {"listing", 5, 1, nullptr, 0, "probe.txt", nullptr},
@@ -131,6 +132,52 @@ TEST(BatchDrawing, TheProductionDrawingViewsWriteDxfIgesAndListing) {
     file = test::ReadBytes(dir / "beispiel1.dxf");
   }
   EXPECT_EQ(hub[0], hub[1]);
+}
+
+// PDF and SVG come from the page module, which only those runs load: the program itself links
+// neither cairo nor pango, and a missing module is a clear error that writes nothing.
+TEST(BatchDrawing, PdfAndSvgFromTheModuleThatOnlyTheirRunsLoad) {
+  test::TempDir dir;
+  fs::copy_file(fs::path(KV40_SOURCE_DATA_DIR) / "beispiel1.k40", dir / "beispiel1.k40");
+  const std::string needed = test::Shell("readelf -d '" + std::string(KV40_BINARY) + "'");
+  EXPECT_NE(needed.find("NEEDED"), std::string::npos) << needed;
+  EXPECT_EQ(needed.find("cairo"), std::string::npos) << needed;
+  EXPECT_EQ(needed.find("pango"), std::string::npos) << needed;
+  struct Case {
+    const char* name;
+    const char* device;
+    const char* module;  // KV40_CAIRO_MODULE, "" for the built one
+    int exitCode;
+    const char* file;  // written, or nullptr
+    bool loadsCairo;
+  };
+  const Case cases[] = {
+      {"DXF", "/CAD1:5", "", 0, "beispiel1.dxf", false},
+      {"PDF", "/CAD6:5", "", 0, "beispiel1.pdf", true},
+      {"SVG", "/CAD7:5", "", 0, "beispiel1.svg", true},
+      {"PDF without its module", "/CAD6:5", "/nonexistent/libkv40cairo.so", 1, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* ext : {".dxf", ".pdf", ".svg"})
+      fs::remove(dir / (std::string("beispiel1") + ext));
+    const auto run = test::RunKv40({"beispiel1.k40", c.device, "/NOGUI"}, dir.path(),
+                                   {{"LD_DEBUG", "libs"}, {"KV40_CAIRO_MODULE", c.module}});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(run.err.find("calling init: ") != std::string::npos &&
+                  run.err.find("libcairo.so") != std::string::npos,
+              c.loadsCairo);
+    if (c.file != nullptr) {
+      EXPECT_TRUE(fs::exists(dir / c.file));
+    }
+    if (c.exitCode != 0) {
+      EXPECT_NE(run.err.find("Das Modul der PDF/SVG-Ausgabe kann nicht geladen werden: "
+                             "/nonexistent/libkv40cairo.so"),
+                std::string::npos)
+          << run.err;
+      EXPECT_FALSE(fs::exists(dir / "beispiel1.pdf"));
+    }
+  }
 }
 
 }  // namespace

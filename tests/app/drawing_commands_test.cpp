@@ -57,10 +57,10 @@ TEST(DrawingCommands, TheViewItemsShowTheirEntryOnTheScreen) {
     EXPECT_GT(s.p.graphic.displayList.size(), 20u);
   }
   Sample s;
-  ShowProductionView(s.p, 3);  // the shaft table alone, in its own limits: 126 mm wide
+  ShowProductionView(s.p, 3);  // the shaft table alone, in its own limits: 147.25 mm wide
   EXPECT_EQ(s.p.drawing.DrawXMin, -5);
   EXPECT_EQ(s.p.drawing.DrawYMin, -5);
-  EXPECT_EQ(s.p.drawing.DrawXMax, 131);
+  EXPECT_EQ(s.p.drawing.DrawXMax, 152.25L);
   EXPECT_EQ(s.p.drawing.DrawYMax, 130);
 }
 

@@ -37,13 +37,14 @@ TEST(DrawingTable, TextsStayInsideTheirCellsAndTheFrameIsClosed) {
       {"data table, pins",
        Widest("ZAHNWELLE", {"Prüfmaß Mi (DM=12.75) nom", "XXXXXXX DIN 5482", "mm"}, 14),
        DataTableLayout(), 130, 140},
-      // hanging from y = 40 at scale 0.6, the strength table from x = 82 up to 160
+      // hanging from y = 40 at scale 0.6; with two material names of 18 characters the strength
+      // table is 155 mm wide (the screen's limits grow with it)
       {"strength table",
        Widest("FESTIGKEIT",
               {"Lastspitzenhäufigkeitsfaktor", "Smax", "123456789012345678", "123456789012345678",
                "psi"},
               8),
-       StrengthTableLayout(), 78 / 0.6L, 40 / 0.6L},
+       StrengthTableLayout(), 160, 40 / 0.6L},
       {"load table",
        Widest("Last", {"äquiv.wirks.Flächenpressung", "K lambda", "123456789012", "lbf in"}, 8),
        LoadTableLayout(), 80 / 0.6L, 40 / 0.6L},
@@ -66,7 +67,7 @@ TEST(DrawingTable, TextsStayInsideTheirCellsAndTheFrameIsClosed) {
       }
       const bool title = t.y > top - c.layout.rowHeight;
       const Extended end =
-          t.x + static_cast<Extended>(base::CharCount(t.text)) * c.layout.textWidth;
+          t.x + static_cast<Extended>(base::CharCount(t.text)) * c.layout.textWidth * kTextSlack;
       EXPECT_LE(end, title ? pic.width : right) << t.text;
       EXPECT_GE(t.y, bottom);
       EXPECT_LE(t.y + c.layout.textHeight, top);
@@ -87,7 +88,9 @@ TEST(DrawingTable, TextsStayInsideTheirCellsAndTheFrameIsClosed) {
 // A text longer than its column widens that column and moves the ones right of it; a title
 // wider than the table widens the last column. Nothing is cut.
 TEST(DrawingTable, AColumnGrowsToItsLongestText) {
-  const TableLayout layout = DataTableLayout();  // 70, 36, 12; 2.1 mm a character
+  // 70, 36, 12; 2.1 mm a character, a quarter more for the screen's typeface
+  const TableLayout layout = DataTableLayout();
+  const Extended w = 2.1L * kTextSlack;
   struct Case {
     const char* name;
     DrawingTable table;
@@ -98,10 +101,10 @@ TEST(DrawingTable, AColumnGrowsToItsLongestText) {
       {"short texts keep the layout", {{"T"}, {{"a", "b", "mm"}}}, {70, 36, 12}},
       {"a long value widens the value column",
        {{"T"}, {{"Bezeichnung", designation, ""}}},
-       {70, 26 * 2.1L + 2, 12}},
+       {70, 26 * w + 2, 12}},
       {"a long title widens the last column",
        {{std::string(60, 'X')}, {{"a", "b", "mm"}}},
-       {70, 36, 60 * 2.1L + 2 - 106}},
+       {70, 36, 60 * w + 2 - 106}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

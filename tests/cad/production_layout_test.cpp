@@ -46,9 +46,10 @@ TEST(ProductionLayout, LimitsBlocksAndTableInsertionsOfEveryEntry) {
   const Case cases[] = {
       {ProductionEntry::ShaftView, NAN, NAN, NAN, NAN, {"WLSTUMP"}, {}},
       {ProductionEntry::HubView, NAN, NAN, NAN, NAN, {}, {}},
-      // the complete table is 126 mm wide: the limits hold it
-      {ProductionEntry::ShaftTable, -5, -5, 131, 130, {}, {}},
-      {ProductionEntry::HubTable, -5, -5, 131, 130, {}, {}},
+      // the complete table is 147.25 mm wide (its longest label, 30 characters of 2.1 mm with
+      // room for a wider screen typeface, needs 80.75 mm): the limits hold it
+      {ProductionEntry::ShaftTable, -5, -5, 152.25, 130, {}, {}},
+      {ProductionEntry::HubTable, -5, -5, 152.25, 130, {}, {}},
       // the sheet is the A4 paper itself
       {ProductionEntry::ShaftSheet,
        0,
@@ -64,13 +65,14 @@ TEST(ProductionLayout, LimitsBlocksAndTableInsertionsOfEveryEntry) {
        297,
        {"FRAME_1", "NABE", "TABELLE"},
        {{"FRAME_1", 0, 0, 1, 1}, {"TABELLE", 45, 50, 1, 1}}},
+      // side by side at 0.6: the hub's table 2 mm right of the shaft's, the limits grown
       {ProductionEntry::Tables,
        0,
        0,
-       160,
+       182.7,
        120,
        {"TAB1", "TAB2"},
-       {{"TAB1", 2, 10, 0.6, 0.75}, {"TAB2", 82, 10, 0.6, 0.75}}},
+       {{"TAB1", 2, 10, 0.6, 0.75}, {"TAB2", 92.35, 10, 0.6, 0.75}}},
       {ProductionEntry::BothSheets,
        0,
        0,
@@ -84,13 +86,13 @@ TEST(ProductionLayout, LimitsBlocksAndTableInsertionsOfEveryEntry) {
       {ProductionEntry::Quick,
        0,
        0,
-       160,
+       182.7,
        120,
        {"TAB1", "TAB2", "tabfs2", "tabfs1"},
        {{"TAB1", 2, 42, 0.6, 0.6},
-        {"TAB2", 82, 42, 0.6, 0.6},
+        {"TAB2", 92.35, 42, 0.6, 0.6},
         {"tabfs1", 2, 40, 0.6, 0.6},
-        {"tabfs2", 82, 40, 0.6, 0.6}}},
+        {"tabfs2", 92.35, 40, 0.6, 0.6}}},
   };
   Sample x;
   for (const auto& c : cases) {

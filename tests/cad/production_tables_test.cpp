@@ -35,7 +35,7 @@ TEST(ProductionTables, TheCompleteTableOfShaftAndHub) {
                             {"Bezeichnung", "B 50.4 x 46 DIN 5482", ""},
                             {"Bezugsprofil", "50x2 DIN 5482", ""},
                             {"Modul m", "2", "mm"},
-                            {"Zähnezahl z", "    24", ""},
+                            {"Zähnezahl z", "24", ""},
                             {"Eingriffswinkel alpha", "30", "°"},
                             {"Teilkreisdurchmesser d", "48", "mm"},
                             {"Grundkreisdurchmesser db", "41.569", "mm"},  // 48 cos 30°
@@ -63,7 +63,7 @@ TEST(ProductionTables, TheCompleteTableOfShaftAndHub) {
                           {"Bezeichnung", "A 50.4 x 46 DIN 5482", ""},
                           {"Bezugsprofil", "50x2 DIN 5482", ""},
                           {"Modul m", "2", "mm"},
-                          {"Zähnezahl z", "    24", ""},
+                          {"Zähnezahl z", "24", ""},
                           {"Eingriffswinkel alpha", "30", "°"},
                           {"Teilkreisdurchmesser d", "48", "mm"},
                           {"Grundkreisdurchmesser db", "41.569", "mm"},

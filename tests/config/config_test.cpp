@@ -125,6 +125,7 @@ Config NonDefault() {
   c.titleBlockFlags = {true, true, true, true};
   c.drawingTableKind = 2;
   c.generalTolerances = "ISO 2768-fH";
+  c.pageLayerColours = true;
   return c;
 }
 
@@ -145,7 +146,7 @@ TEST(ConfigFile, WriteReadRoundTripKeepsEverySetting) {
   int same = 0;
   for (std::size_t i = 0; i < written.size(); ++i)
     same += written[i] == defaults[i] ? 1 : 0;
-  EXPECT_EQ(same, 2 + 100 + 1);  // title lines, key lines, the number of plot lines
+  EXPECT_EQ(same, 2 + 101 + 1);  // title lines, key lines, the number of plot lines
 }
 
 TEST(ConfigFile, BytesAreCp437WithCrLf) {
@@ -153,7 +154,8 @@ TEST(ConfigFile, BytesAreCp437WithCrLf) {
   EXPECT_EQ(bytes.substr(0, 33), "KV40 Konfiguration\r\nVersion 1.3\r\n");
   EXPECT_NE(bytes.find("Aufl\x94sung horizontal\r\n0\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("Hardcopy um 90\xF8 gedreht ?\r\nJ\r\n"), std::string::npos);
-  EXPECT_EQ(bytes.substr(bytes.size() - 13), "ISO 2768-mK\r\n");
+  const std::string tail = "ISO 2768-mK\r\nPDF/SVG in Layerfarben ?\r\nFALSE\r\n";
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
   EXPECT_EQ(base::SplitLines(bytes).lines, ConfigLines(Config{}));
 }
 

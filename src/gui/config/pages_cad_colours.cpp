@@ -85,6 +85,8 @@ ConfigPage* MakeCadPage(app::Program& p, const ScreenInfo& s, QWidget* parent) {
       AddRowButton("Button_cadtextwinkel", "<", [angle] { angle->setText("0"); });
       AddLayers();
       AddCheck("Layer monochrom", "CheckBox_layermonochrom", &model::Config::layerMonochrome);
+      AddCheck("PDF/SVG in Layerfarben (sonst schwarz auf weiß)", "CheckBox_pdflayerfarben",
+               &model::Config::pageLayerColours);
       QSpinBox* decimals = AddSpin("Dezimalstellen DXF, TXT", "SpinEdit_dxfdec", 1, 32);
       AddRowButton("Button_dxfdec", "<", [decimals] { decimals->setValue(6); });
       Bind([decimals](const model::Config& c) { decimals->setValue(c.cadDecimals); },
