@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
@@ -31,8 +32,9 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "kv40test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // never destroyed: Qt's input devices (a key event makes one) must not outlive it at exit
+  static auto* app = new QApplication(argc, argv);
+  return *app;
 }
 
 std::string Run(const std::string& command) {
@@ -157,7 +159,9 @@ TEST(TextWindow, OpensInsideTheScreenAndKeepsWhatTheUserChanged) {
   EXPECT_EQ(again.height(), 260);
   // Esc closes it, as it closes the dialogs
   again.show();
-  QTest::keyClick(again.findChild<QPlainTextEdit*>("Memo1"), Qt::Key_Escape);
+  // sent as the keyboard sends it, to the text, which passes it on
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(again.findChild<QPlainTextEdit*>("Memo1"), &escape);
   EXPECT_FALSE(again.isVisible());
 }
 
