@@ -34,10 +34,13 @@ std::string IsoLimitsText(const NumberFormat& nf, std::string_view field, Extend
   return Limits(nf, size + l.upper / 1000, size + l.lower / 1000);
 }
 
-// A result's text, or "—" and the message when the calculation declared it invalid.
-std::string Checked(const model::SpecState& s, const char* field, int i, std::string text) {
+// A result's row, or "—" and the message when the calculation declared it invalid (without
+// the unit: "mm" after a message would read as a measure).
+Row CheckedRow(const model::SpecState& s, std::string label, const char* field, int i,
+               std::string text, std::string unit) {
   const model::InvalidResult* bad = model::FindInvalid(s.log, field, i);
-  return bad == nullptr ? text : model::InvalidText(*bad);
+  if (bad == nullptr) return MakeRow(std::move(label), std::move(text), std::move(unit));
+  return MakeRow(std::move(label), model::InvalidText(*bad), "");
 }
 
 // The span over k teeth, or the dimension over (shaft) or between (hub) two pins.
@@ -60,9 +63,9 @@ void MeasureRows(DrawingTable& t, const model::SpecState& s, const NumberFormat&
   const char* limit = model::FindInvalid(s.log, "MdRmax", i) != nullptr ? "MdRmax" : "MdRmin";
   const std::string m =
       std::string(i == 1 ? "Prüfmaß Me" : "Prüfmaß Mi") + " (DM=" + Len(nf, s.DM[i]) + ") ";
-  t.rows.push_back(MakeRow(m + "nom", Checked(s, "MdR", i, Len(nf, std::fabs(s.MdR[i]))), mm));
-  t.rows.push_back(MakeRow(m + "max", Checked(s, limit, i, Len(nf, std::max(a, b))), mm));
-  t.rows.push_back(MakeRow(m + "min", Checked(s, limit, i, Len(nf, std::min(a, b))), mm));
+  t.rows.push_back(CheckedRow(s, m + "nom", "MdR", i, Len(nf, std::fabs(s.MdR[i])), mm));
+  t.rows.push_back(CheckedRow(s, m + "max", limit, i, Len(nf, std::max(a, b)), mm));
+  t.rows.push_back(CheckedRow(s, m + "min", limit, i, Len(nf, std::min(a, b)), mm));
 }
 
 // Tip and root diameter rows of the table as they stand on the view: the shaft's tip first,
@@ -145,8 +148,8 @@ std::optional<DrawingTable> PartDataTable(const model::SpecState& s, const Numbe
     t.rows.push_back(MakeRow("Grundkreisdurchmesser db", Len(nf, std::fabs(s.db[i])), mm));
     t.rows.push_back(MakeRow("Profilverschiebung x*m", Len(nf, s.x[i] * s.mn), mm));
     t.rows.push_back(
-        MakeRow(shaft ? "Formkreisdurchmesser dFf max" : "Formkreisdurchmesser dFf min",
-                Checked(s, "dFf", i, Len(nf, std::fabs(s.dFf[i]))), mm));
+        CheckedRow(s, shaft ? "Formkreisdurchmesser dFf max" : "Formkreisdurchmesser dFf min",
+                   "dFf", i, Len(nf, std::fabs(s.dFf[i])), mm));
     DiameterRows(t, s, nf, i, true);
     t.rows.push_back(MakeRow("Zahnhöhe h", Len(nf, s.h[i]), mm));
   } else {

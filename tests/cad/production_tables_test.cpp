@@ -141,10 +141,12 @@ TEST(ProductionTables, AnInvalidBallDimensionIsNoNumber) {
   for (std::size_t r : {17u, 18u, 19u}) {
     EXPECT_EQ(hub[r][0].rfind("Prüfmaß Mi (DM=6) ", 0), 0u) << hub[r][0];
     EXPECT_EQ(hub[r][1], "— Fehler : Dm ball !  (2)");
+    EXPECT_EQ(hub[r][2], "");  // no unit after a message
   }
   // the shaft's own ball is still good
   x.s.pinTable = true;
   EXPECT_EQ(x.Part(1).rows[17][1].find("—"), std::string::npos);
+  EXPECT_EQ(x.Part(1).rows[17][2], "mm");
 }
 
 TEST(ProductionTables, ThePinOptionPutsTheDimensionOverPinsIntoTheShaftTable) {
