@@ -43,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const InputFileParse first =
       ParseInputFile(kv40::base::SplitLines(bytes), base.connection, base.docu);
   if (!first.ok) return 0;
+  // a drawing text never carries a number no drawing can hold
+  for (const kv40::model::DrawingText& t : first.docu.drawingInfo.drawingTexts) {
+    for (const kv40::Extended v : {t.x, t.y, t.h, t.phi})
+      Require(v >= -1e6L && v <= 1e6L, "a drawing text number beyond a kilometre");
+  }
 
   // Writing rounds reals to the file's precision once; after that nothing may change.
   const kv40::base::NumberFormat point;

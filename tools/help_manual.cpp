@@ -35,7 +35,7 @@ const std::vector<Section>& Outline() {
        "Menü Ansicht",
        {4200, 4205, 4210, 4215, 4220, 4225, 4230, 4235, 4240, 4245, 4250, 4255, 4260, 4265, 4270},
        {}},
-      {"menue-cad", "Menü CAD", {4300, 4305, 4310, 4315, 4320}, {}},
+      {"menue-cad", "Menü CAD", {4300, 4305, 4310, 4315, 4320, 4325}, {}},
       {"menue-datenbank", "Menü Datenbank", {4350, 4355, 4360, 4365}, {}},
       {"menue-dokumentation", "Menü Dokumentation", {4400, 4405, 4410, 4415, 4420}, {}},
       {"menue-ole", "Menü OLE", {4450, 4455, 4460, 4465, 4470}, {}},

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/commands.h"
+#include "cad/device_choice.h"
+#include "cad/solid_export.h"
 #include "calc/json_export.h"
 #include "model/dialogs.h"
 #include "report/spline_report.h"
@@ -49,6 +51,28 @@ std::string BatchDevices() {
   return text;
 }
 
+// Device 8: the solids of the tooth-form views 8 to 10 as a STEP file; their figures are told
+// like every message of a batch run (standard error).
+int RunBatchSolids(Program& p, int j) {
+  const auto choice = cad::SolidChoiceOfView(j);
+  if (!choice) {
+    return Failure(p, "/CAD8:" + std::to_string(j) + ": " + cad::kStepOnlyToothForms +
+                          ": 8 (Welle), 9 (Nabe) und 10 (Welle und Nabe).");
+  }
+  p.cancel = false;
+  const auto file =
+      cad::ChooseDrawingFile(p, cad::NamedTarget(cad::CadDevice::Step, p.currentFile));
+  if (!file) return 1;  // the folder cannot take it: told already
+  const cad::SolidReport report = cad::WriteSolidModel(p.connection, *choice, *file);
+  if (!report.written) {
+    return Failure(p, "Das 3D-Modell " + *file + " wurde nicht geschrieben: " + report.failure);
+  }
+  model::ShowInfo(p, "3D-Modell " + *file + Lines(report.lines));
+  // the model is there, its fit check could not be written beside it
+  if (!report.failure.empty()) return Failure(p, report.failure);
+  return 0;
+}
+
 }  // namespace
 
 int RunBatchReport(Program& p, const std::string& file) {
@@ -91,9 +115,15 @@ int RunBatchDrawing(Program& p, int device, int j, std::span<const cad::DrawingV
     return Failure(p, "Keine Zeichnung: die Berechnung ist fehlgeschlagen." +
                           CalculationMessages(p.connection.log));
   }
+  if (info->device == cad::CadDevice::Step) return RunBatchSolids(p, j);
   const auto view =
       std::find_if(views.begin(), views.end(), [j](const cad::DrawingView& v) { return v.j == j; });
-  if (view == views.end() || view->draw == nullptr) return 0;
+  if (view == views.end() || view->draw == nullptr) {
+    // documented as a run that ends with 0; said all the same, as no file appears
+    model::ShowInfo(p, "/CAD" + std::to_string(device) + ":" + std::to_string(j) + ": Zeichnung " +
+                           std::to_string(j) + " gibt es nicht, nichts geschrieben.");
+    return 0;
+  }
   p.cancel = false;
   view->draw(p, cad::NamedTarget(info->device, p.currentFile));
   if (!p.cancel) return 0;
@@ -102,6 +132,7 @@ int RunBatchDrawing(Program& p, int device, int j, std::span<const cad::DrawingV
 }
 
 int RunBatch(Program& p, const CommandLine& cl) {
+  if (!cl.usageError.empty()) return Failure(p, cl.usageError);  // before anything is read
   if (!OpenInputFile(p, cl.file)) return 1;
   p.cancel = false;
   p.currentFile = fs::path(cl.file).stem().string();

@@ -27,7 +27,9 @@ int RunBatchJson(Program& p);
 
 // "/CADi:j": view j of the views table on device i as currentFile + the device's extension.
 // 0, also when j names no drawn view; 1 for a device no batch run draws on, a failed
-// calculation or a drawing that could not be written.
+// calculation or a drawing that could not be written. Device 8 writes the solids of the
+// tooth-form views 8 (shaft), 9 (hub) and 10 (both, with their fit check beside the file) and
+// tells their figures; any other view on it ends with 1.
 int RunBatchDrawing(Program& p, int device, int j,
                     std::span<const cad::DrawingView> views = cad::DrawingViews());
 

@@ -7,8 +7,24 @@
 namespace kv40::app {
 namespace {
 
-int NumberOr0(const std::string& text) {
-  return static_cast<int>(base::TryParseInt(text).value_or(0));
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "/CADi:j" (letter case ignored): i the fifth character, j the digits from the seventh to
+// the end. Anything else would end with 0 and no file, which a script takes for success.
+void ReadCadSwitch(const std::string& sw, CommandLine& cl) {
+  constexpr std::size_t kMaxDigits = 9;  // any int
+  const std::string_view device = sw.size() > 4 ? std::string_view(sw).substr(4, 1) : "";
+  const std::string_view index = sw.size() > 6 ? std::string_view(sw).substr(6) : "";
+  if (!AllDigits(device) || sw.size() < 6 || sw[5] != ':' || !AllDigits(index) ||
+      index.size() > kMaxDigits) {
+    cl.usageError = sw + ": ungültiger Schalter, erwartet /CADi:j mit den Zahlen i (Gerät) und " +
+                    "j (Zeichnung), z.B. /CAD1:8";
+    return;
+  }
+  cl.cadDevice = device[0] - '0';
+  cl.cadIndex = static_cast<int>(base::ParseInt(index));
 }
 
 }  // namespace
@@ -37,8 +53,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     cl.mode = StartMode::BatchJson;
   } else if (upper.starts_with("/CAD")) {
     cl.mode = StartMode::BatchCad;
-    cl.cadDevice = second.size() > 4 ? NumberOr0(second.substr(4, 1)) : 0;
-    cl.cadIndex = second.size() > 6 ? NumberOr0(second.substr(6)) : 0;
+    ReadCadSwitch(second, cl);
   } else {
     cl.mode = StartMode::StartWithFile;
   }

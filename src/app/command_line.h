@@ -20,8 +20,11 @@ struct CommandLine {
   StartMode mode = StartMode::Interactive;
   std::string file;    // first parameter exactly as given
   int cadDevice = 0;   // i of "/CADi:j"
-  int cadIndex = 0;    // j of "/CADi:j"; a non-number counts as 0
+  int cadIndex = 0;    // j of "/CADi:j"
   bool noGui = false;  // "/NOGUI" anywhere
+  // A switch that cannot be followed (a "/CADi:j" whose i or j is not a whole number, or with
+  // anything after j): the message; the run ends with 1 before anything is read.
+  std::string usageError;
 
   bool IsBatch() const {
     return mode == StartMode::BatchReport || mode == StartMode::BatchCad ||

@@ -9,6 +9,7 @@
 #include "app/file_table_command.h"
 #include "app/help_commands.h"
 #include "app/history.h"
+#include "app/solid_commands.h"
 #include "app/tooth_commands.h"
 #include "docu/change_list.h"
 #include "docu/documents.h"
@@ -70,6 +71,7 @@ std::string Fixed(const Program&) {
   return text;
 }
 constexpr char kDin5482[] = "DIN 5482";
+constexpr char k3dModel[] = "3D-Modell (STEP)...";
 constexpr char kOle[] = "&OLE";
 constexpr char kStartExcel[] = "Start Excel";
 constexpr char kExportExcel[] = "Export KV40 -> Excel";
@@ -319,6 +321,7 @@ constexpr MenuEntry kTable[] = {
     {1, "mi_cadzeichnung12", DrawingWith<kOneAndTwo>, "", 4315, CadDrawing<8>, ""},
     {1, "mi_cadZahnprofilWelle", ToothProfileShaft, "", 4320, ToothProfileCad<1>, ""},
     {1, "mi_cadZahnprofilNabe", ToothProfileHub, "", 4320, ToothProfileCad<2>, ""},
+    {1, "mi_cad3dModell", Fixed<k3dModel>, "", 4325, Cad3dModel, ""},
     // ---- Database ----
     {0, "mi_database", One<Cap::Database>, "", 4350, nullptr, ""},
     {1, "mi_db5482", Fixed<kDin5482>, "", 4355, Din5482Table, ""},

@@ -1,10 +1,17 @@
 // A shell without the documentation dialogs, the file table's windows, the demonstration's
-// windows or item states: every such dialog counts as cancelled, a presentation runs through.
+// windows, progress windows or item states: every such dialog counts as cancelled, a
+// presentation runs through.
 #include "app/shell.h"
 
 namespace kv40::app {
 
 void Shell::SetItemEnabled(const std::string&, bool) {}
+
+void Shell::BeginProgress(const std::string&) {}
+bool Shell::ProgressStep(int) {
+  return true;
+}
+void Shell::EndProgress() {}
 
 std::optional<docu::ChangeEntryForm> Shell::EditChangeEntryForm(const docu::ChangeEntryForm&) {
   return std::nullopt;

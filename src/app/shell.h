@@ -66,6 +66,13 @@ class Shell : public docu::DocuForms, public report::PreviewUi, public DemoUi {
   virtual void CloseWindow() = 0;
   // Enables or disables the menu item of the command table with this object name.
   virtual void SetItemEnabled(const std::string& name, bool enabled);
+  // A long job: a progress window with "Abbrechen" once it has run half a second. Step is
+  // called every few hundredths of a second with the share done (0..100) and lets the window's
+  // events run; it returns false once the user cancelled. A shell without windows shows
+  // nothing and never cancels.
+  virtual void BeginProgress(const std::string& caption);
+  virtual bool ProgressStep(int percent);
+  virtual void EndProgress();
 
   // ---- docu::DocuForms ----
   std::optional<docu::ChangeEntryForm> EditChangeEntryForm(

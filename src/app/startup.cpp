@@ -12,6 +12,7 @@
 #include "app/gui_loader.h"
 #include "app/user_data.h"
 #include "base/format.h"
+#include "base/pending_file.h"
 #include "calc/driver.h"
 #include "config/config_file.h"
 #include "model/batch_ui.h"
@@ -118,9 +119,8 @@ void InitProgram(Program& p, const std::vector<std::string>& args) {
 
 std::optional<int> RunStartUp(Program& p, const CommandLine& cl, ScreenSize screen) {
   if (p.configDir.empty()) p.configDir = config::DefaultConfigDir();
-  std::error_code ec;
-  const bool ownConfig = fs::exists(config::ConfigFileName(p), ec);
-  config::ReadConfig(p, screen.width, screen.height);
+  bool ownConfig = false;  // a file of the user's that cannot be used is as none
+  config::ReadConfig(p, screen.width, screen.height, &ownConfig);
   if (!ownConfig) UseUserDataFolder(p, config::BundledDataDir());
   p.cancel = false;
   model::LoadRecentFiles(p);
@@ -152,6 +152,8 @@ std::optional<int> RunStartUp(Program& p, const CommandLine& cl, ScreenSize scre
 int Main(int argc, char** argv) {
   // A file size limit is an ordinary write error (EFBIG), not the end of the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Ended by a signal while writing: no hidden temporary file stays behind.
+  base::RemovePendingFileOnSignals();
   Program p;
   base::SystemClock clock;
   model::BatchUi batchUi;

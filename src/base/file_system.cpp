@@ -38,6 +38,14 @@ int FileSystem::Stat(const std::string& path, struct stat& st) {
   return Result(::stat(path.c_str(), &st));
 }
 
+int FileSystem::LinkStat(const std::string& path, struct stat& st) {
+  return Result(::lstat(path.c_str(), &st));
+}
+
+int FileSystem::Writable(const std::string& path) {
+  return Result(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS));
+}
+
 int FileSystem::Write(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {

@@ -23,6 +23,10 @@ class FileSystem {
   // its last suffixLength characters; pattern then names it. A descriptor, or minus the errno.
   virtual int MakeUnique(std::string& pattern, int suffixLength);
   virtual int Stat(const std::string& path, struct stat& st);
+  // Stat of a symbolic link itself, not of the file it names.
+  virtual int LinkStat(const std::string& path, struct stat& st);
+  // 0 when this user may write the file path names (through a link: its target).
+  virtual int Writable(const std::string& path);
   // All of bytes, however many calls that takes.
   virtual int Write(int fd, std::string_view bytes);
   virtual int Sync(int fd);

@@ -27,7 +27,24 @@ struct NumberFormat {
 
 // ---- numbers ----
 // The plain number text in the given notation with `decimals` digits after the point, the
-// same in every process locale (to_chars); the building block of every formatter here.
+// same in every process locale, held in a buffer on the stack (no allocation, no fill): the
+// building block of every formatter here. Fixed notation is the exact value rounded to
+// nearest, ties to even, as std::to_chars writes it (which also writes every other case).
+class NumberChars {
+ public:
+  NumberChars(Extended value, std::chars_format form, int decimals);
+  NumberChars(const NumberChars&) = delete;
+  NumberChars& operator=(const NumberChars&) = delete;
+  std::string_view view() const {
+    return heap_.empty() ? std::string_view(chars_, size_) : std::string_view(heap_);
+  }
+
+ private:
+  static constexpr std::size_t kCapacity = 128;
+  char chars_[kCapacity];  // written before it is read; deliberately not cleared
+  std::size_t size_ = 0;
+  std::string heap_;  // only a text longer than the buffer: fixed notation of a huge number
+};
 std::string NumberText(Extended value, std::chars_format form, int decimals);
 std::string FormatFixed(const NumberFormat& nf, int width, int decimals, Extended value);
 struct Layout {

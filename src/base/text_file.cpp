@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "base/codepage.h"
 #include "base/file_system.h"
+#include "base/pending_file.h"
 
 namespace kv40::base {
 
@@ -113,33 +115,53 @@ bool SafeTextWriter::Commit() {
   return error_ == 0;
 }
 
+namespace {
+
+// The mode of the written file: that of the plain file it replaces, but never its set-user-ID,
+// set-group-ID or sticky bit (a copy of a program must not turn our output into one). A new
+// file, and one that replaces a symbolic link, gets the usual 0666 & ~umask: the link's target
+// is another file, whose mode says nothing about ours.
+mode_t NewFileMode(FileSystem& files, const std::filesystem::path& path) {
+  struct stat old {};
+  if (files.LinkStat(path.string(), old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 0777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// A file the user may not write (made read-only, or on a read-only file system) is protected:
+// it is not replaced, also not by a rename, which the folder's permissions alone would allow.
+// Through a symbolic link the file asked about is the one the link names.
+int ProtectionOf(FileSystem& files, const std::filesystem::path& path) {
+  const int err = files.Writable(path.string());
+  return err == EACCES || err == EPERM || err == EROFS ? err : 0;
+}
+
+}  // namespace
+
 int WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, bool durable) {
   FileSystem& files = Files();
+  if (const int err = ProtectionOf(files, path); err != 0) return err;
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
   std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = files.MakeUnique(temp, 0);
-  if (fd < 0) return -fd;
-
-  // Keep the permissions of the file we replace, but never its set-user-ID, set-group-ID or
-  // sticky bit (a link to a program must not turn our output into one); a new file gets the
-  // usual 0666 & ~umask.
-  struct stat old {};
-  mode_t mode = 0;
-  if (files.Stat(path.string(), old) == 0) {
-    mode = old.st_mode & 0777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
+  std::optional<PendingFile> pending;
+  int fd = -1;
+  {
+    HoldSignals hold;  // a signal now would find the file made but not yet marked
+    fd = files.MakeUnique(temp, 0);
+    if (fd < 0) return -fd;
+    pending.emplace(temp.c_str());
   }
-  int err = files.ChangeMode(fd, mode);
+  int err = files.ChangeMode(fd, NewFileMode(files, path));
   if (err == 0) err = files.Write(fd, bytes);
   if (err == 0 && durable) err = files.Sync(fd);
   const int closed = files.Close(fd);
   if (err == 0) err = closed;
+  HoldSignals hold;  // renamed or removed, then unmarked: no signal between the two
   if (err == 0) err = files.Rename(temp, path.string());
   if (err != 0) files.Remove(temp);
+  pending.reset();
   return err;
 }
 

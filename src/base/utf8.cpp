@@ -77,7 +77,16 @@ std::string SubChars(std::string_view text, std::size_t first, std::size_t n) {
 }
 
 std::string CutChars(std::string_view text, std::size_t n) {
-  return SubChars(text, 0, n);
+  return std::string(CutCharsView(text, n));
+}
+
+std::string_view CutCharsView(std::string_view text, std::size_t n) {
+  // every character takes at least one byte: a text of no more bytes is whole
+  if (text.size() <= n) return text;
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < n && pos < text.size(); ++i)
+    DecodeUtf8(text, pos);
+  return text.substr(0, pos);
 }
 
 }  // namespace kv40::base

@@ -17,6 +17,7 @@ void AppendUtf8(std::string& out, char32_t cp);
 std::size_t CharCount(std::string_view text);
 // The first n characters.
 std::string CutChars(std::string_view text, std::size_t n);
+std::string_view CutCharsView(std::string_view text, std::size_t n);
 // Characters from index `first` (0-based), at most n of them.
 std::string SubChars(std::string_view text, std::size_t first, std::size_t n = std::string::npos);
 

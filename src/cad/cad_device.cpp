@@ -7,7 +7,7 @@
 namespace kv40::cad {
 namespace {
 
-constexpr std::array<CadDeviceInfo, 7> kDevices{{
+constexpr std::array<CadDeviceInfo, 8> kDevices{{
     {CadDevice::Dxf, "DXF", "dxf", "DXF"},
     {CadDevice::Iges, "IGES", "igs", "IGES"},
     {CadDevice::Screen, "Kontrollausgabe auf Bildschirm", nullptr, nullptr},
@@ -15,6 +15,8 @@ constexpr std::array<CadDeviceInfo, 7> kDevices{{
     {CadDevice::Listing, "TXT", "txt", "TXT"},
     {CadDevice::Pdf, "PDF", "pdf", "PDF"},
     {CadDevice::Svg, "SVG", "svg", "SVG"},
+    // solids, not drawings: the menu item "3D-Modell (STEP)..." asks for them
+    {CadDevice::Step, nullptr, "stp", "STEP"},
 }};
 
 }  // namespace

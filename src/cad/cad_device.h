@@ -18,11 +18,16 @@ enum class CadDevice : std::uint16_t {
   Listing = 5,  // text listing
   Pdf = 6,      // PDF at true scale (the page module, loaded at run time)
   Svg = 7,      // SVG at true scale (the same module)
+  Step = 8,     // the solids of the tooth-form views (solid_export.h); no drawing goes there
 };
+
+// What a drawing on the STEP device is told: only the solids of shaft and hub go there.
+inline constexpr const char* kStepOnlyToothForms =
+    "Auf das Gerät 8 (STEP) gehen nur die 3D-Modelle von Welle und Nabe";
 
 struct CadDeviceInfo {
   CadDevice device;
-  const char* choice;     // the item of the "CAD-Code" choice
+  const char* choice;     // the item of the "CAD-Code" choice; nullptr: not offered there
   const char* extension;  // of the user's file the drawing is written to; nullptr: none
   const char* batchName;  // what a batch run calls it; nullptr: no batch run draws on it
 };

@@ -70,4 +70,9 @@ std::string SigText(const base::NumberFormat& nf, Extended value) {
   return FixedText(value, std::max(decimals, 0));
 }
 
+std::string UnusableNumberMessage(const std::string& file) {
+  return file + " wurde nicht geschrieben: die Zeichnung enthält eine unendliche oder " +
+         "unbrauchbar große Zahl.";
+}
+
 }  // namespace kv40::cad

@@ -15,6 +15,16 @@ namespace kv40::cad {
 // transliteration, any other mode the DOS code page; characters without a form become "?".
 std::string CadTextBytes(int cadTextMode, std::string_view utf8);
 
+// The largest number a drawing file takes. Beyond it, and for an infinite or undefined number,
+// the drawing is no drawing: the device writes no file (the readers of settings and drawing
+// texts refuse such numbers first; this is the net below them).
+inline constexpr Extended kMaxCadNumber = 1e300L;
+inline bool CadNumberUsable(Extended v) {
+  return v >= -kMaxCadNumber && v <= kMaxCadNumber;
+}
+// The message of a device that refused to write such a drawing.
+std::string UnusableNumberMessage(const std::string& file);
+
 // Appends value in fixed point with `decimals` decimals and "." (no padding); a value that
 // rounds to zero is written without a sign. separator replaces the ".".
 void AppendFixed(std::string& out, Extended value, int decimals, char separator = '.');

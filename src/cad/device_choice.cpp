@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "base/text.h"
 #include "cad/dxf_output.h"
@@ -30,14 +31,19 @@ bool FolderWritable(GraphicSession& p, const std::string& file) {
 }  // namespace
 
 std::optional<CadDevice> AskCadDevice(GraphicSession& p) {
-  const auto devices = CadDevices();
-  for (std::size_t i = 0; i < devices.size(); ++i)
-    p.itemLines[i] = devices[i].choice;
-  int selection = p.drawing.lastDevice;
-  if (!model::ChooseItem(p, "CAD-Code", static_cast<int>(devices.size()), selection)) {
+  std::vector<CadDevice> offered;
+  int selection = 1;
+  for (const CadDeviceInfo& d : CadDevices()) {
+    if (d.choice == nullptr) continue;
+    p.itemLines[offered.size()] = d.choice;
+    offered.push_back(d.device);
+    if (static_cast<int>(d.device) == p.drawing.lastDevice)
+      selection = static_cast<int>(offered.size());
+  }
+  if (!model::ChooseItem(p, "CAD-Code", static_cast<int>(offered.size()), selection)) {
     return std::nullopt;
   }
-  return devices[static_cast<std::size_t>(selection - 1)].device;
+  return offered[static_cast<std::size_t>(selection - 1)];
 }
 
 std::optional<std::string> ChooseDrawingFile(GraphicSession& p, const CadTarget& target) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/text_file.h"
+#include "cad/cad_text.h"
 
 namespace kv40::cad {
 
@@ -18,6 +19,10 @@ DxfOutput::DxfOutput(const model::Config& c, std::string file, bool polylines,
 
 bool DxfOutput::Finish() {
   dxf_.End();
+  if (dxf_.unusableNumber()) {
+    messages_.Add(UnusableNumberMessage(file_));
+    return false;
+  }
   if (const int err = base::WriteFileAtomically(file_, dxf_.bytes()); err != 0) {
     messages_.Add(WriteFailure(file_, err));
     return false;

@@ -66,12 +66,14 @@ void DxfWriter::Pair(int code, std::string_view value) {
 }
 
 void DxfWriter::Num(int code, Extended value) {
+  if (!CadNumberUsable(value)) unusableNumber_ = true;
   Code(code);
   AppendFixed(out_, value, decimals_);
   out_ += kEol;
 }
 
 void DxfWriter::Sig(int code, Extended value) {
+  if (!CadNumberUsable(value)) unusableNumber_ = true;
   Pair(code, SigText(config_.fmt, value));
 }
 

@@ -50,6 +50,8 @@ class DxfWriter {
 
   const std::string& bytes() const { return out_; }
   std::string& bytes() { return out_; }
+  // A number no drawing can hold was given (CadNumberUsable); the file must not be written.
+  bool unusableNumber() const { return unusableNumber_; }
 
  private:
   void Code(int code);
@@ -63,6 +65,7 @@ class DxfWriter {
   std::array<std::string, kLayerCount> layerNames_;
   int decimals_ = 6;
   int layer_ = 0;
+  bool unusableNumber_ = false;
   std::string out_;
 };
 

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "base/utf8.h"
+#include "cad/cad_text.h"
 #include "model/session.h"
 
 namespace kv40::cad {
@@ -86,6 +87,7 @@ IgesWriter::IgesWriter(const model::Config& config, const base::DateTime& now, s
 }
 
 std::string IgesWriter::Num(Extended v) const {
+  if (!CadNumberUsable(v)) unusableNumber_ = true;
   return base::FormatDec(nf_, 3, v);
 }
 
@@ -379,6 +381,10 @@ std::string IgesWriter::Bytes() const {
 }
 
 bool IgesWriter::Finish() {
+  if (unusableNumber_) {
+    report_(UnusableNumberMessage(file_));
+    return false;
+  }
   if (const int err = base::WriteFileAtomically(file_, Bytes()); err != 0) {
     report_(file_ + " kann nicht geschrieben werden");
     return false;

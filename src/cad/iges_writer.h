@@ -93,6 +93,7 @@ class IgesWriter final : public CadOutput {
   int entityDE_ = -1, paramStart_ = 1, paramLines_ = 0;
   int lineFont_ = 1, colour_ = 0;
   bool headerDone_ = false;
+  mutable bool unusableNumber_ = false;  // a number no drawing holds (CadNumberUsable)
   bool inSubfigure_ = false;
   std::vector<int> members_;
   std::vector<Subfigure> subfigures_;

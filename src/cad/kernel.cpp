@@ -95,6 +95,11 @@ void CadBeginDrawing(GraphicSession& p, const CadTarget& target) {
     device = *chosen;
   }
   const auto code = static_cast<std::uint16_t>(device);
+  if (device == CadDevice::Step) {
+    d.messages.Add(kStepOnlyToothForms);
+    ShowFailure(p);
+    return;
+  }
   if (FindCadDevice(code) == nullptr) {
     d.messages.Add("Unbekanntes Ausgabegerät " + base::IntToText(code));
     ShowFailure(p);

@@ -22,6 +22,7 @@ ListingOutput::ListingOutput(const model::Config& c, std::string file, DrawingMe
 }
 
 void ListingOutput::Number(Extended v) {
+  if (!CadNumberUsable(v)) unusableNumber_ = true;
   AppendFixed(out_, v, decimals_, separator_);
 }
 
@@ -76,6 +77,10 @@ void ListingOutput::Insert(const std::string& name, Extended x, Extended y, Exte
 
 bool ListingOutput::Finish() {
   Plain("EOF");
+  if (unusableNumber_) {
+    messages_.Add(UnusableNumberMessage(file_));
+    return false;
+  }
   if (const int err = base::WriteFileAtomically(file_, out_); err != 0) {
     messages_.Add(WriteFailure(file_, err));
     return false;

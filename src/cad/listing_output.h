@@ -51,6 +51,7 @@ class ListingOutput final : public CadOutput {
   DrawingMessages& messages_;
   int decimals_ = 6;
   char separator_ = '.';
+  bool unusableNumber_ = false;  // a number no drawing holds (CadNumberUsable)
   std::string out_;
 };
 

@@ -16,14 +16,13 @@ Extended Square(Extended v) {
 }
 
 // Interference limits of the tip circles against the mating base tangent.
-void InterferenceLimits(model::SpecState& s) {
+void InterferenceLimits(model::SpecState& s, Extended cosAwt, Extended sinAwt) {
   auto& log = s.log;
   for (int i = 1; i <= 2; ++i) {
     const int j = 3 - i;
     Extended lim = s.da[j];
     if (s.z[i] >= 0) {
-      lim = 2 * Sign(s.z[j]) *
-            Hypot(s.a - std::cos(s.alphawt) * s.db[i] / 2, std::sin(s.alphawt) * s.db[i] / 2);
+      lim = 2 * Sign(s.z[j]) * Hypot(s.a - cosAwt * s.db[i] / 2, sinAwt * s.db[i] / 2);
     }
     if (s.da[j] > lim) {
       RecordPart(log, "Fehler : Eingr.stör. da", j, " !");
@@ -37,11 +36,11 @@ void InterferenceLimits(model::SpecState& s) {
 
 // Path of contact (only its messages matter for the coaxial pair) and usable root diameters:
 // each part's usable root circle is the tip circle of the other.
-void UsableRootDiameters(model::SpecState& s) {
+void UsableRootDiameters(model::SpecState& s, Extended sinAwt) {
   auto& log = s.log;
   const int s1 = Sign(s.z[1]);
   const int s2 = Sign(s.z[2]);
-  const Extended asw = 2 * s.a * std::sin(s.alphawt);
+  const Extended asw = 2 * s.a * sinAwt;
   SqrtMsg(log, "Fehler : g alpha", Square(s.daEff[1]) - Square(s.db[1]));
   SqrtMsg(log, "Fehler : g alpha", Square(s.daEff[2]) - Square(s.db[2]));
   const Extended r2 = SqrtMsg(log, "Fehler : dnf1", Square(s.daEff[2]) - Square(s.db[2]));
@@ -52,23 +51,39 @@ void UsableRootDiameters(model::SpecState& s) {
 
 // Specific sliding (its values are 0 for z1 + z2 = 0) and tip interference of the internal
 // pair.
-void SlidingAndTipInterference(model::SpecState& s) {
+// Tan(log, x) == 0, without the tangent where the angle tells: only 0 has the tangent 0, and
+// only an angle that is not finite makes Tan record its message.
+bool ZeroTangent(model::MessageLog& log, Extended x) {
+  return std::isfinite(x) ? x == 0 : Tan(log, x) == 0;
+}
+
+// Inv(log, b) for an angle b that may be a, whose tangent ta = Tan(log, a) is known (Tan
+// records its message only once in any case).
+Extended InvKnowing(model::MessageLog& log, Extended b, Extended a, Extended ta) {
+  return b == a ? ta - b : Inv(log, b);
+}
+
+// Specific sliding (its values are 0 for z1 + z2 = 0) and tip interference of the internal
+// pair.
+void SlidingAndTipInterference(model::SpecState& s, const AngleFunctions& f) {
   auto& log = s.log;
   const Extended aa1 = ArcCosMsg(log, "Fatal  : db > da !  (1)", s.db[1] / s.da[1]);
   const Extended aa2 = ArcCosMsg(log, "Fatal  : db > da !  (2)", s.db[2] / s.da[2]);
-  const Extended tw = Tan(log, s.alphat);
+  const Extended tw = f.tanAt;
   const Extended ta1 = Tan(log, aa1);
   const Extended ta2 = Tan(log, aa2);
   const Extended aA1 = ArcTan(tw - (ta2 - tw) * s.db[2] / s.db[1]);
   const Extended aA2 = ArcTan(tw - (ta1 - tw) * s.db[1] / s.db[2]);
-  if (ta1 == 0 || Tan(log, aA1) == 0 || ta2 == 0 || Tan(log, aA2) == 0) {
+  if (ta1 == 0 || ZeroTangent(log, aA1) || ta2 == 0 || ZeroTangent(log, aA2)) {
     model::AddMessage(log, "Fatal  : spez.Gleiten !");
   }
   if (s.z[2] < 0) {
+    // the same angles as above, with messages of their own
     const Extended b1 = ArcCosMsg(log, "Fatal  : db > da  (1)", s.db[1] / s.da[1]);
     const Extended b2 = ArcCosMsg(log, "Fatal  : db > da  (2)", s.db[2] / s.da[2]);
     const Extended invW = Inv(log, s.alphawt);
-    s.Y = (Inv(log, b1) - invW) * s.db[1] / 2 + (Inv(log, b2) - invW) * s.db[2] / 2;
+    s.Y = (InvKnowing(log, b1, aa1, ta1) - invW) * s.db[1] / 2 +
+          (InvKnowing(log, b2, aa2, ta2) - invW) * s.db[2] / 2;
   }
 }
 
@@ -86,40 +101,42 @@ void PointedToothUndercutClearance(model::SpecState& s, int i) {
   }
 }
 
-void MeasuringValues(model::SpecState& s, const base::NumberFormat& nf, int i) {
+void MeasuringValues(model::SpecState& s, const AngleFunctions& f, const base::NumberFormat& nf,
+                     int i) {
   auto& log = s.log;
-  const Extended dm = ProposeDM(log, nf, s.z[i], s.betaRad, s.alphaRad, s.xemaxM[i], s.mn);
+  const Extended dm = ProposeDM(log, nf, s.z[i], f, s.xemaxM[i], s.mn);
   // no proposal (0): nothing to compare the user's ball with
   if (dm != kNoProposal && PercentDiff(dm, s.DM[i]) > 50) {
     RecordPart(log, "Messkugeldurchmesser ", i, " !");
   }
-  const int k = ProposeK(log, s.z[i], s.betaRad, s.alphaRad, s.xemaxM[i], s.mn);
+  const int k = ProposeK(log, s.z[i], f, s.xemaxM[i], s.mn);
   if (PercentDiff(k, s.k[i]) > 50) RecordPart(log, "Messzaehnezahl ", i, " !");
   if (s.Ase[i] > s.Aau) RecordPart(log, "Warnung: Asne < Aau !  (", i, ")");
 }
 
 }  // namespace
 
-void CalcCentreDistance(model::SpecState& s) {
-  if (s.log.fatal) return;
-  // centre distance 0: the geometry step sets the operating pressure angle again
-  s.alphawt = 0;
-  s.sumX = 0;
-}
-
-void CalcPairData(model::SpecState& s) {
-  InterferenceLimits(s);
-  UsableRootDiameters(s);
-  SlidingAndTipInterference(s);
+void CalcPairData(model::SpecState& s, const AngleFunctions& f) {
+  const Extended cosAwt = std::cos(s.alphawt);
+  const Extended sinAwt = std::sin(s.alphawt);
+  InterferenceLimits(s, cosAwt, sinAwt);
+  UsableRootDiameters(s, sinAwt);
+  SlidingAndTipInterference(s, f);
 }
 
 void CheckAccuracy(model::SpecState& s) {
   auto& log = s.log;
+  const Extended root = 1.28L * std::sqrt(s.mn) + 1;
+  const Extended lg = 0.7L * Log10(s.mn) + 1.33L;
+  // the hub's diameter is the shaft's negated: its power is the same
+  Extended d = 0, power = 0;
   for (int i = 1; i <= 2; ++i) {
     const Extended q = IntPower(1.4L, s.Q[i] - 5);
-    s.Rs[i] =
-        q * (1.28L * std::sqrt(s.mn) + 1 +
-             PowerMsg(log, "Fehler : Rs", std::fabs(s.d[i]), 0.25L) * (0.7L * Log10(s.mn) + 1.33L));
+    if (i == 1 || std::fabs(s.d[i]) != d) {
+      d = std::fabs(s.d[i]);
+      power = PowerMsg(log, "Fehler : Rs", d, 0.25L);
+    }
+    s.Rs[i] = q * (root + power * lg);
     if (s.T[i] < 2 * s.Rs[i] * 0.001L) RecordPart(log, "Warnung: Tsn < 2Rs !  (", i, ")");
   }
   for (int i = 1; i <= 2; ++i) {
@@ -129,12 +146,12 @@ void CheckAccuracy(model::SpecState& s) {
   }
 }
 
-void CheckWarnings(model::SpecState& s, const base::NumberFormat& nf) {
+void CheckWarnings(model::SpecState& s, const AngleFunctions& f, const base::NumberFormat& nf) {
   for (int i = 1; i <= 2; ++i)
     PointedToothUndercutClearance(s, i);
   if (s.z[2] < 0 && s.Y < 0) model::AddMessage(s.log, "Eingriffstörungen !");
   for (int i = 1; i <= 2; ++i)
-    MeasuringValues(s, nf, i);
+    MeasuringValues(s, f, nf, i);
 }
 
 DrawnValues DrawingValuesOf(const model::SpecState& s, int i, Extended xe) {

@@ -2,20 +2,19 @@
 #pragma once
 
 #include "base/format.h"
+#include "calc/math.h"
 #include "model/spec_state.h"
 
 namespace kv40::calc {
 
-// Centre-distance step of the second geometry pass (centre distance 0).
-void CalcCentreDistance(model::SpecState& s);
 // Interference limits of the tip circles, usable root diameters dNf, sliding and tip
 // interference checks.
-void CalcPairData(model::SpecState& s);
+void CalcPairData(model::SpecState& s, const AngleFunctions& f);
 // "Tsn < 2Rs" accuracy check and the check for unusable results.
 void CheckAccuracy(model::SpecState& s);
 // Geometry warnings after the calculation (pointed teeth, undercut, clearance, measuring
 // values, deviations against the centre-distance allowance).
-void CheckWarnings(model::SpecState& s, const base::NumberFormat& nf);
+void CheckWarnings(model::SpecState& s, const AngleFunctions& f, const base::NumberFormat& nf);
 // Drawing values sne, dfe, dae, dwe for a pair of generating profile shift coefficients.
 void DrawingValues(model::SpecState& s, const PartPair<Extended>& xe);
 

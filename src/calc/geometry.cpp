@@ -35,8 +35,8 @@ void ToolData(model::SpecState& s) {
 }
 
 // Generating profile shifts of the tolerance limits and of single measurement.
-void GeneratingShifts(model::SpecState& s) {
-  const Extended t = Tan(s.log, s.alphaRad);
+void GeneratingShifts(model::SpecState& s, const AngleFunctions& f) {
+  const Extended t = f.tanA;
   for (int i = 1; i <= 2; ++i) {
     s.xemin[i] = s.x[i] + s.Asi[i] * 0.5L / t / s.mn;
     s.xemax[i] = s.x[i] + s.Ase[i] * 0.5L / t / s.mn;
@@ -49,8 +49,8 @@ void GeneratingShifts(model::SpecState& s) {
   s.aCad = 0;
 }
 
-void Diameters(model::SpecState& s) {
-  const Extended cosAt = std::cos(s.alphat);
+void Diameters(model::SpecState& s, const AngleFunctions& f) {
+  const Extended cosAt = f.cosAt;
   const Extended cosAwt = std::cos(s.alphawt);
   for (int i = 1; i <= 2; ++i) {
     s.dw[i] = s.d[i] * cosAt / cosAwt;
@@ -67,30 +67,36 @@ void Diameters(model::SpecState& s) {
   }
 }
 
-}  // namespace
-
-void CheckBasicData(model::SpecState& s) {
+// The input checks of CheckBasicData; false when one ends the calculation.
+bool BasicDataUsable(model::SpecState& s) {
   auto& log = s.log;
   if (log.fatal) {
     model::AddMessage(log, "Fatal  : Unit0");
-    return;
+    return false;
   }
-  if (s.alpha < 5 || s.alpha > 45) return RecordFatal(log, "Fatal  : alpha !");
+  if (s.alpha < 5 || s.alpha > 45) return Stop(log, "Fatal  : alpha !");
   if (std::fabs(s.beta) > 45) model::AddMessage(log, "Fatal  : beta > 45!");
-  if (s.mn <= 0) return RecordFatal(log, "Fatal  : mn <= 0!");
-  if (!CheckRange(log, "mn", kModuleRange, s.mn)) return;
-  if (s.b0 <= 0) return RecordFatal(log, "Fatal  : b <= 0!");
+  if (s.mn <= 0) return Stop(log, "Fatal  : mn <= 0!");
+  if (!CheckRange(log, "mn", kModuleRange, s.mn)) return false;
+  if (s.b0 <= 0) return Stop(log, "Fatal  : b <= 0!");
   if (!CheckRange(log, "b0", kWidthRange, s.b0) || !CheckRange(log, "b1", kWidthRange, s.b[1]) ||
       !CheckRange(log, "b2", kWidthRange, s.b[2])) {
-    return;
+    return false;
   }
   for (int i = 1; i <= 2; ++i) {
     if (s.z[i] > -2 && s.z[i] < 2) {
       RecordPart(log, "Fatal  : z", i, " < 2!");
       log.fatal = true;
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+AngleFunctions CheckBasicData(model::SpecState& s) {
+  if (!BasicDataUsable(s)) return {};
   for (int i = 1; i <= 2; ++i) {
     if (s.b0 > s.b[i]) s.b[i] = s.b0;  // no part narrower than the load-bearing width
     if (s.alfakP0[i] == 0) s.alfakP0[i] = s.alpha;
@@ -103,20 +109,22 @@ void CheckBasicData(model::SpecState& s) {
   }
   s.alphaRad = DegToRad(s.alpha);
   s.betaRad = DegToRad(s.beta);
-  const Extended cb = std::cos(s.betaRad);
+  const AngleFunctions f = AngleFunctionsOf(s.log, s.alphaRad, s.betaRad);
+  const Extended cb = f.cosB;
   s.mt = s.mn / cb;
   for (int i = 1; i <= 2; ++i)
     s.d[i] = s.z[i] * s.mt;
-  s.alphat = ArcTan(std::tan(s.alphaRad) / cb);
+  s.alphat = f.alphaT;
   // practical undercut limit
-  const Extended sa = std::sin(s.alphaRad);
+  const Extended sa = f.sinA;
   const Extended zg = 2 / (sa * sa);
   const Extended zp = 5.0L / 6.0L * zg;
   for (int i = 1; i <= 2; ++i)
     s.xminU[i] = (zp - s.z[i] / (cb * cb * cb)) / zg;
+  return f;
 }
 
-void CalcGeometry(model::SpecState& s, bool& cancel) {
+void CalcGeometry(model::SpecState& s, const AngleFunctions& f, bool& cancel) {
   auto& log = s.log;
   if (log.fatal) {
     model::AddMessage(log, "Fatal  : KV7");
@@ -124,11 +132,13 @@ void CalcGeometry(model::SpecState& s, bool& cancel) {
   }
   CalcToothTolerances(s);
   ToolData(s);
-  s.betab = ArcTan(std::cos(s.alphat) * std::tan(s.betaRad));
-  Extended invAwt = Inv(log, s.alphat);
+  s.betab = ArcTan(f.cosAt * f.tanB);
+  Extended invAwt = f.invAt;
   const long long zSum = static_cast<long long>(s.z[1]) + s.z[2];
-  if (zSum != 0) invAwt += 2 * Tan(log, s.alphaRad) * (s.x[1] + s.x[2]) / zSum;
-  s.alphawt = ArcInv(log, invAwt);
+  if (zSum != 0) invAwt += 2 * f.tanA * (s.x[1] + s.x[2]) / zSum;
+  // Shaft and hub on one axis (z1 + z2 = 0) mesh at the transverse pressure angle itself,
+  // whose involute this is; inverting it would give that angle back, or one digit off it.
+  s.alphawt = zSum == 0 ? s.alphat : ArcInv(log, invAwt);
   if (s.alphawt == 0) {
     log.fatal = true;
     model::AddMessage(log, "Fatal  : alpha wt !");
@@ -136,25 +146,25 @@ void CalcGeometry(model::SpecState& s, bool& cancel) {
     return;
   }
   CalcBacklash(s);
-  GeneratingShifts(s);
-  Diameters(s);
+  GeneratingShifts(s, f);
+  Diameters(s, f);
   s.pn = kPi * s.mn;
-  s.pt = s.pn / std::cos(s.betaRad);
-  s.pbt = s.pt * std::cos(s.alphat);
-  s.pen = s.pn * std::cos(s.alphaRad);
+  s.pt = s.pn / f.cosB;
+  s.pbt = s.pt * f.cosAt;
+  s.pen = s.pn * f.cosA;
   s.a = (s.dw[1] + s.dw[2]) / 2;
 }
 
-void CalcToothData(model::SpecState& s) {
+void CalcToothData(model::SpecState& s, const AngleFunctions& f) {
   auto& log = s.log;
   if (log.fatal) {
     model::AddMessage(log, "Fatal  : Unit2");
     return;
   }
-  const Extended cb = std::cos(s.betaRad);
-  const Extended cosAt = std::cos(s.alphat);
-  const Extended t = Tan(log, s.alphaRad);
-  const Extended invAt = Inv(log, s.alphat);
+  const Extended cb = f.cosB;
+  const Extended cosAt = f.cosAt;
+  const Extended t = f.tanA;
+  const Extended invAt = f.invAt;
   for (int i = 1; i <= 2; ++i) {
     const int j = 3 - i;
     s.kmn[i] = (s.da0[i] - s.da[i]) / 2;
@@ -182,7 +192,7 @@ void CalcToothData(model::SpecState& s) {
     s.sanmax[i] = cb * (invAt + s.stmax[i] / s.d[i] - invAat) * s.da[i];
     s.sanmin[i] = cb * (invAt + s.stmin[i] / s.d[i] - invAat) * s.da[i];
   }
-  CalcPairData(s);
+  CalcPairData(s, f);
 }
 
 }  // namespace kv40::calc

@@ -61,15 +61,15 @@ void Niemann1981(model::SpecState& s) {
 }
 
 // The auxiliary load record; its values are not kept. False when it ends the block.
-bool AuxiliaryLoad(model::SpecState& s) {
+bool AuxiliaryLoad(model::SpecState& s, Extended cosA) {
   auto& log = s.log;
-  const Extended re = std::cos(s.alphaRad) * (s.da0[1] + std::fabs(s.da0[2])) / 4;
+  const Extended re = cosA * (s.da0[1] + std::fabs(s.da0[2])) / 4;
   const Extended ri = s.aux[2] == 0 ? 1e15L : 1000 * s.aux[1] / s.aux[2];
   if (s.aux[5] == 0) {
     model::AddMessage(log, "Fatal  : mue = 0 !");
     return false;
   }
-  const Extended rigr = 1.58L * re * std::cos(s.alphaRad) / s.aux[5];
+  const Extended rigr = 1.58L * re * cosA / s.aux[5];
   if (ri < 0 && re >= ri && rigr >= ri) model::AddMessage(log, "Fatal  : Ri, Rigr.");
   if (re == 0) {
     model::AddMessage(log, "Fatal  : re = 0 !");
@@ -78,8 +78,8 @@ bool AuxiliaryLoad(model::SpecState& s) {
   SqrtMsg(log, "ze", s.aux[2]);
   // equivalent shaft diameter of the auxiliary stress values
   const Extended deq = s.df[1] + 0.15L * s.df[1] / s.da[1] * (s.da[1] - s.df[1]);
-  PowerMsg(log, "Sigma bn", deq, 3);
-  PowerMsg(log, "tau tn", deq, 3);
+  CheckPower(log, "Sigma bn", deq);
+  CheckPower(log, "tau tn", deq);
   return true;
 }
 
@@ -92,11 +92,11 @@ void SafetyFactor(model::MessageLog& log, const base::NumberFormat& nf, Extended
   model::AddMessage(log, msg);
 }
 
-void Niemann2005(model::SpecState& s, const base::NumberFormat& nf) {
+void Niemann2005(model::SpecState& s, Extended cosA, const base::NumberFormat& nf) {
   auto& log = s.log;
   s.Teq = s.KA * s.TN;
   s.hw = (s.da[1] + s.da[2]) / 2;
-  s.rw = std::cos(s.alphaRad) * s.mn * 0.5L * s.z[1];
+  s.rw = cosA * s.mn * 0.5L * s.z[1];
   s.rm = (s.da[1] - s.da[2]) / 4;
   s.alphaw = ArcCos(log, s.rw / s.rm);
   const int q = std::max<int>(s.tolreihe[1], s.tolreihe[2]) + 3;
@@ -128,13 +128,13 @@ Extended LoadShareMax(model::MessageLog& log, int q) {
   return LoadShare(log, q, kShareMax);
 }
 
-void CalcLoadCapacity(model::SpecState& s, const base::NumberFormat& nf) {
+void CalcLoadCapacity(model::SpecState& s, const AngleFunctions& f, const base::NumberFormat& nf) {
   if (!RoloffMatek(s)) return;
   Niemann1981(s);
   for (int i = 1; i <= 2; ++i)
     s.plim[i] = s.Re[i] * s.fH[i] * s.fS[i];
-  if (!AuxiliaryLoad(s)) return;
-  Niemann2005(s, nf);
+  if (!AuxiliaryLoad(s, f.cosA)) return;
+  Niemann2005(s, f.cosA, nf);
 }
 
 }  // namespace kv40::calc

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/part_pair.h"
@@ -28,11 +29,33 @@ void CheckArcCos(model::MessageLog& log, std::string_view msg, Extended x);
 Extended Inv(model::MessageLog& log, Extended x);
 // The angle whose involute is y; no convergence records "Error: ArcInv in unit math", gives 0.
 Extended ArcInv(model::MessageLog& log, Extended y);
+// The same, empty (after that message) when there is no such angle, so that the caller can
+// tell a failure from the angle 0.
+std::optional<Extended> TryArcInv(model::MessageLog& log, Extended y);
 // Arc tangent. Zero gives zero without the extended arc tangent, which is slow for every
 // argument: with straight teeth many helix-angle terms are 0.
 inline Extended ArcTan(Extended x) {
   return x == 0 ? x : std::atan(x);
 }
+// Cosine; the straight-tooth case 0 gives 1 without the extended cosine (exactly what it
+// would give).
+inline Extended Cos(Extended x) {
+  return x == 0 ? 1 : std::cos(x);
+}
+
+// The functions of the pressure and helix angles (radians) of one calculation, worked out
+// once and used by every step: the same values each step computed for itself before.
+struct AngleFunctions {
+  Extended cosA = 1, sinA = 0, tanA = 0, invA = 0;       // normal pressure angle
+  Extended cosB = 1, tanB = 0;                           // helix angle
+  Extended alphaT = 0, cosAt = 1, tanAt = 0, invAt = 0;  // transverse pressure angle
+};
+// Inv records its message for a pressure angle whose tangent is not finite. The transverse
+// pressure angle is atan(tan alpha / cos beta), or the one given.
+AngleFunctions AngleFunctionsOf(model::MessageLog& log, Extended alpha, Extended beta);
+AngleFunctions AngleFunctionsOf(model::MessageLog& log, Extended alpha, Extended beta,
+                                std::optional<Extended> alphaT);
+
 // Direction of the vector (x, y) in (-pi/2, 3pi/2).
 Extended Angle(Extended x, Extended y);
 inline Extended Angle2(Extended y, Extended x) {
@@ -52,6 +75,8 @@ inline Extended RadToDeg(Extended x) {
 // ---- powers, roots, logarithms ----
 // x^y as exp(y ln x); x < 0 uses |x| and records msg + " (pow)" when msg is not empty.
 Extended PowerMsg(model::MessageLog& log, std::string_view msg, Extended x, Extended y);
+// The message of PowerMsg alone, for a power whose value is not needed.
+void CheckPower(model::MessageLog& log, std::string_view msg, Extended x);
 Extended IntPower(Extended x, int n);
 // sqrt x; x < 0 gives 0 and records msg + " (sqrt)" when msg is not empty.
 Extended SqrtMsg(model::MessageLog& log, std::string_view msg, Extended x);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/format.h"
+#include "calc/math.h"
 #include "model/spec_state.h"
 
 namespace kv40::calc {
@@ -16,10 +17,12 @@ Extended SpanW(model::SpecState& s, int i, Extended xe);
 // The span with explicit arguments (z != 0), without a proposal. Angles in radians.
 Extended SpanWFree(model::MessageLog& log, int z, int k, Extended mn, Extended alpha, Extended beta,
                    Extended xe);
-// Dimension over two balls of diameter DM[i] for part i.
+// Dimension over two balls of diameter DM[i] for part i. A ball that touches no flank (its
+// centre's pressure angle has no inverse involute) records "Fatal  : MdR ArcInv !  (i)" and
+// gives 0.
 Extended BallDim(model::SpecState& s, int i, Extended xe);
-// The same with explicit arguments (z != 0); belowBase, when given, tells whether the ball's
-// centre would lie below the base circle (no dimension: "Fehler : Dm ball !").
+// The same with explicit arguments (z != 0; z < 0 is the hub); belowBase, when given, tells
+// whether the ball's centre would lie below the base circle (no dimension: "Fehler : Dm ball !").
 Extended BallDimFree(model::MessageLog& log, int z, Extended mn, Extended alpha, Extended beta,
                      Extended xe, Extended dm, bool* belowBase = nullptr);
 // Dimension over two pins from the ball dimension m (equal to m for straight teeth).
@@ -29,12 +32,16 @@ Extended PinDimFree(int z, Extended betaDeg, Extended dm, Extended m);
 // none can be made ("Fatal  : Kugelmaß DmMess !").
 Extended ProposeDM(model::MessageLog& log, const base::NumberFormat& nf, int z, Extended beta,
                    Extended alpha, Extended x, Extended mn);
+// The same with the angle functions of alpha and beta worked out already.
+Extended ProposeDM(model::MessageLog& log, const base::NumberFormat& nf, int z,
+                   const AngleFunctions& f, Extended x, Extended mn);
 // Proposed number of teeth spanned (negative for the hub).
 int ProposeK(model::MessageLog& log, int z, Extended beta, Extended alpha, Extended x, Extended mn);
+int ProposeK(model::MessageLog& log, int z, const AngleFunctions& f, Extended x, Extended mn);
 
 // Span and ball/pin dimensions of both parts, then the accuracy check. Nothing when fatal.
-void CalcMeasurements(model::SpecState& s);
+void CalcMeasurements(model::SpecState& s, const AngleFunctions& f);
 // The single-measurement maxima WEmax and MdREmax; false when the calculation is to end.
-bool CalcSingleMeasurements(model::SpecState& s);
+bool CalcSingleMeasurements(model::SpecState& s, const AngleFunctions& f);
 
 }  // namespace kv40::calc

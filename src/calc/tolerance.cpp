@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/format.h"
+#include "calc/math.h"
 
 namespace kv40::calc {
 namespace {
@@ -106,7 +107,7 @@ bool IsDigit(char ch) {
 
 struct IsoField {
   bool valid = false;
-  std::string position;
+  std::string_view position;  // within the field text
   int grade = 0;
 };
 
@@ -142,7 +143,7 @@ IsoField ParseIsoField(std::string_view field) {
     if (!IsDigit(ch)) return {};
     grade = grade * 10 + (ch - '0');
   }
-  return {true, std::string(field.substr(0, letters)), grade};
+  return {true, field.substr(0, letters), grade};
 }
 
 }  // namespace
@@ -208,7 +209,7 @@ void CalcToothTolerances(model::SpecState& s) {
 
 void CalcBacklash(model::SpecState& s) {
   // the centre-distance allowances are 0 for the coaxial spline
-  const Extended cb = std::cos(s.betaRad);
+  const Extended cb = Cos(s.betaRad);
   s.jtmin = -(s.Ase[1] + s.Ase[2]) / cb;
   s.jtmax = -(s.Asi[1] + s.Asi[2]) / cb;
 }
@@ -236,8 +237,8 @@ IsoLimits IsoLimitsOf(std::string_view field, Extended size) {
   while (n >= kIsoRangeTop[range])
     ++range;
   if (f.grade < 1 || f.grade > 18 || (f.position != "H" && f.position != "h")) {
-    r.error =
-        "Toleranzgrad " + base::IntToText(f.grade) + " nicht definiert für Lage " + f.position;
+    r.error = "Toleranzgrad " + base::IntToText(f.grade) + " nicht definiert für Lage " +
+              std::string(f.position);
     return r;
   }
   const Extended it = StandardTolerance(f.grade, range);

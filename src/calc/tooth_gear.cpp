@@ -112,6 +112,10 @@ bool InvoluteFromBaseCircle(const ToothGear& g) {
   return !g.internal() && FormDiameter(g) <= g.db;
 }
 
+Point2 GeneratedFilletPoint(const ToothGear& g, const GeneratedFillet& f, Extended gamma) {
+  return TurnClockwise(FilletPointLocal(g, gamma), f.footAngle);
+}
+
 GeneratedFillet ExactRootFillet(const ToothGear& g, int steps, Figure& fig) {
   GeneratedFillet f;
   if (g.internal()) {
@@ -124,7 +128,7 @@ GeneratedFillet ExactRootFillet(const ToothGear& g, int steps, Figure& fig) {
   const Extended tanA = std::tan(g.alpha);
   f.footAngle = g.sne / (std::cos(g.beta) * std::fabs(g.d)) +
                 (g.hc() * tanA + g.rhoaP0 / std::cos(g.alpha)) / r;
-  auto at = [&](Extended gamma) { return TurnClockwise(FilletPointLocal(g, gamma), f.footAngle); };
+  auto at = [&](Extended gamma) { return GeneratedFilletPoint(g, f, gamma); };
   // How far the fillet lies outside the involute at its radius (negative: it cuts into it).
   Figure scratch;
   auto outside = [&](Point2 p, bool& defined) {
@@ -157,6 +161,7 @@ GeneratedFillet ExactRootFillet(const ToothGear& g, int steps, Figure& fig) {
     }
     prev = gamma;
   }
+  f.meetGamma = gammaMeet;
   f.points.reserve(static_cast<std::size_t>(n) + 1);
   for (int k = 0; k <= n; ++k) {
     const Point2 p = at(gammaMeet * k / n);

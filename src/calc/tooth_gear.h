@@ -61,8 +61,12 @@ struct GeneratedFillet {
   std::vector<Point2> points;  // foot first, meeting point last
   Extended footAngle = 0;      // angle of the foot from the tooth axis, radians
   Extended meetRadius = 0;     // radius of the meeting point (positive)
+  Extended meetGamma = 0;      // contact angle of the tip rounding at the meeting point
 };
 GeneratedFillet ExactRootFillet(const ToothGear& g, int steps, Figure& fig);
+// The fillet point where the tip rounding touches at the contact angle gamma: 0 at the foot,
+// f.meetGamma where the fillet meets the involute; the points are steps equal steps of it.
+Point2 GeneratedFilletPoint(const ToothGear& g, const GeneratedFillet& f, Extended gamma);
 
 // A point of the positive frame (tooth on the positive y axis, radii positive) in the part's
 // own frame: the hub's outline is mirrored onto the negative y axis.

@@ -190,12 +190,8 @@ Point2 HubFlank(const ToothGear& g, Extended R, Point2& centre, Figure& fig) {
   return {R * er.x, R * er.y};
 }
 
-// The hub's root fillet: a circle of the tool's tip radius touching the root circle and the
-// involute, as a form tool with that tip radius leaves it.
-struct HubFillet {
-  Point2 centre, foot, flank;
-  Extended flankRadius = 0;
-};
+}  // namespace
+
 HubFillet HubRootFillet(const ToothGear& g, Figure& fig) {
   const Extended rho = g.rhoaP0;
   const Extended Rf = std::fabs(g.dfe) / 2;
@@ -222,6 +218,8 @@ HubFillet HubRootFillet(const ToothGear& g, Figure& fig) {
   f.foot = rho > 0 ? Point2{f.centre.x * Rf / cr, f.centre.y * Rf / cr} : f.flank;
   return f;
 }
+
+namespace {
 
 // The hub: root land on the root circle, the fillet arc, the involute up to the tip.
 std::vector<Vertex> HubRoundedRoot(const ToothGear& g, int n, Figure& fig) {

@@ -24,6 +24,17 @@ Figure ToothOutline(const ToothGear& g, const model::ToothFormOptions& o);
 // circle, or the hub's fillet.
 Extended InvoluteStartDiameter(const ToothGear& g, const model::ToothFormOptions& o);
 
+// The hub's root fillet: a circle of the tool's tip radius touching the root circle and the
+// involute, as a form tool with that tip radius leaves it. In the frame with the tooth on the
+// positive y axis (radii positive): its centre, its foot on the root circle and where it
+// touches the right flank, at flankRadius. Without a tip radius the flank runs into the root
+// circle (foot = flank point). fig records a fillet that finds no place.
+struct HubFillet {
+  Point2 centre, foot, flank;
+  Extended flankRadius = 0;
+};
+HubFillet HubRootFillet(const ToothGear& g, Figure& fig);
+
 // The whole polyline from its right half (space centre first, tip last, the last vertex's
 // bulge spanning the tip land): the left half is its mirror image, run backwards.
 std::vector<Vertex> MirroredOutline(const std::vector<Vertex>& right);

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "base/text.h"
+#include "base/text_damage.h"
 #include "base/text_file.h"
 #include "model/dialogs.h"
 
@@ -85,16 +86,6 @@ std::string FolderOf(const fs::path& file) {
   return base::AddBackslash(fs::absolute(file, ec).parent_path().lexically_normal().string());
 }
 
-// The settings of the file, its folders resolved, and the values as the file holds them.
-std::optional<ParseResult> ReadParsed(const fs::path& file, const std::string& startDir,
-                                      const ScreenInfo& screen) {
-  const base::ReadResult read = base::ReadTextFile(file);
-  if (!read.text) return std::nullopt;
-  ParseResult parsed = ParseConfig(*read.text, base::AddBackslash(startDir), screen);
-  ResolveFolders(parsed.config, FolderOf(file));
-  return parsed;
-}
-
 bool SameFolder(const std::string& a, const std::string& b) {
   std::error_code ec;
   const fs::path x = fs::weakly_canonical(fs::absolute(a, ec), ec);
@@ -112,56 +103,99 @@ model::Config FiledFor(const model::ConfigOrigin& origin, const std::string& fol
 
 }  // namespace
 
-std::optional<model::Config> ReadConfigFile(const fs::path& file, const std::string& startDir,
-                                            const ScreenInfo& screen) {
-  std::optional<ParseResult> parsed = ReadParsed(file, startDir, screen);
-  if (!parsed) return std::nullopt;
-  return std::move(parsed->config);
+ConfigFileRead ReadConfigFileChecked(const fs::path& file, const std::string& startDir,
+                                     const ScreenInfo& screen) {
+  ConfigFileRead out;
+  const base::BytesResult read = base::ReadFileBytes(file, base::kMaxTextFileBytes);
+  if (!read.bytes) {
+    // a file that is not there is no fault: the next one serves
+    if (read.error != ENOENT && read.error != ENOTDIR) out.problem = model::CannotReadMessage(file);
+    return out;
+  }
+  const base::TextCheck check = base::CheckText(*read.bytes);
+  // a cut-off last line matters only where the entries are cut off too (below)
+  if (check.damage == base::TextDamage::Empty || check.damage == base::TextDamage::Binary) {
+    out.problem = "Datei " + file.string() + " " + base::TextDamageText(check) + " !";
+    return out;
+  }
+  const base::TextLines text = base::SplitLines(*read.bytes);
+  ParseResult parsed = ParseConfig(text, base::AddBackslash(startDir), screen);
+  if (parsed.truncatedAt != 0 || (!parsed.complete && check.damage == base::TextDamage::CutOff)) {
+    out.problem = "Datei " + file.string() + " ist unvollständig (sie endet in Zeile " +
+                  std::to_string(text.lines.size()) + ") !";
+    return out;
+  }
+  for (const std::string& entry : parsed.refused)
+    out.refused += (out.refused.empty() ? "" : "; ") + entry;
+  std::error_code ec;
+  ResolveFolders(parsed.config, fs::absolute(file, ec).parent_path());
+  out.config = std::move(parsed.config);
+  out.filed = std::move(parsed.filed);
+  return out;
 }
 
+std::optional<model::Config> ReadConfigFile(const fs::path& file, const std::string& startDir,
+                                            const ScreenInfo& screen) {
+  return ReadConfigFileChecked(file, startDir, screen).config;
+}
+
+namespace {
+
+// Reads one candidate; says what is wrong with it, and which entries it could not use.
+ConfigFileRead ReadCandidate(model::Session& p, const fs::path& file, const std::string& startDir,
+                             const ScreenInfo& screen, bool last) {
+  ConfigFileRead read = ReadConfigFileChecked(file, startDir, screen);
+  if (!read.problem.empty()) {
+    model::ShowError(p, read.problem + (last ? " Die Vorgabewerte gelten."
+                                             : " Die mitgelieferten Einstellungen gelten."));
+  }
+  if (!read.refused.empty()) {
+    model::ShowError(p, "Datei " + file.string() + ", unbrauchbare Einträge (es gelten die " +
+                            "Vorgabewerte): " + read.refused);
+  }
+  return read;
+}
+
+}  // namespace
+
 bool ReadConfigFrom(model::Session& p, const fs::path& file, const fs::path& fallback,
-                    const ScreenInfo& screen) {
+                    const ScreenInfo& screen, bool* usedOwn) {
   std::string startDir = p.startDir;
   if (startDir.empty()) {
     std::error_code ec;
     startDir = fs::current_path(ec).string();
   }
-  fs::path read = file;
-  std::optional<ParseResult> c = ReadParsed(file, startDir, screen);
-  if (!c) {
-    // One that is there but is no file to read (a folder, a FIFO) is said; the shipped one
-    // serves instead.
-    std::error_code ec;
-    const fs::file_status st = fs::status(file, ec);
-    if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
-      model::ShowError(p, model::CannotReadMessage(file));
-    }
-    c = ReadParsed(fallback, startDir, screen);
-    read = fallback;
+  fs::path readFrom = file;
+  ConfigFileRead c = ReadCandidate(p, file, startDir, screen, false);
+  if (usedOwn != nullptr) *usedOwn = c.config.has_value();
+  if (!c.config) {
+    c = ReadCandidate(p, fallback, startDir, screen, true);
+    readFrom = fallback;
   }
-  if (!c) {
+  if (!c.config) {
     p.config = MissingFileDefaults(screen);
     p.configOrigin = {};
     p.cancel = true;
     return false;
   }
-  p.config = std::move(c->config);
-  p.configOrigin = {true, std::move(c->filed), p.config, FolderOf(read)};
+  p.config = std::move(*c.config);
+  p.configOrigin = {true, std::move(c.filed), p.config, FolderOf(readFrom)};
   return true;
 }
 
-bool ReadConfig(model::Session& p, const ScreenInfo& screen) {
+bool ReadConfig(model::Session& p, const ScreenInfo& screen, bool* usedOwn) {
   if (p.configDir.empty()) p.configDir = DefaultConfigDir();
   return ReadConfigFrom(
       p, ConfigFileName(p),
-      fs::path(BundledDataDir()) / (std::string(model::kProgramShortName) + ".cfg"), screen);
+      fs::path(BundledDataDir()) / (std::string(model::kProgramShortName) + ".cfg"), screen,
+      usedOwn);
 }
 
-bool ReadConfig(model::Session& p, int screenWidth, int screenHeight) {
+bool ReadConfig(model::Session& p, int screenWidth, int screenHeight, bool* usedOwn) {
   ScreenInfo screen;
   screen.width = screenWidth;
   screen.height = screenHeight;
-  return ReadConfig(p, screen);
+  return ReadConfig(p, screen, usedOwn);
 }
 
 bool WriteConfig(model::Session& p) {

@@ -25,17 +25,30 @@ std::filesystem::path ConfigFileName(const model::Session& p);
 void ResolveFolders(model::Config& c, const std::filesystem::path& baseDir);
 
 // Reads KV40.cfg from the configuration folder (set from DefaultConfigDir when empty); when
-// it is not there, the shipped one from BundledDataDir. When neither can be read: defaults
-// sized from the screen, p.cancel set, false. The configuration folder stays the user's.
+// it is not there or cannot be used, the shipped one from BundledDataDir. When neither can
+// be read: defaults sized from the screen, p.cancel set, false. The configuration folder
+// stays the user's. A file that is there but cannot be used (unreadable, empty, binary, cut
+// off) is named in one error with what is wrong; entries that cannot be used are named with
+// their lines and keep the program's own values. usedOwn: whether the user's file serves.
 // p.configOrigin remembers what the file held.
-bool ReadConfig(model::Session& p, const ScreenInfo& screen);
-bool ReadConfig(model::Session& p, int screenWidth, int screenHeight);
+bool ReadConfig(model::Session& p, const ScreenInfo& screen, bool* usedOwn = nullptr);
+bool ReadConfig(model::Session& p, int screenWidth, int screenHeight, bool* usedOwn = nullptr);
 // ReadConfig with the two candidate files given.
 bool ReadConfigFrom(model::Session& p, const std::filesystem::path& file,
-                    const std::filesystem::path& fallback, const ScreenInfo& screen);
+                    const std::filesystem::path& fallback, const ScreenInfo& screen,
+                    bool* usedOwn = nullptr);
 
-// Reads a configuration file into a configuration of its own, its folders resolved against
-// the file's folder; nullopt when it cannot be read. Nothing of the session changes.
+// A configuration file read into a configuration of its own, its folders resolved against
+// the file's folder. Nothing of the session changes.
+struct ConfigFileRead {
+  std::optional<model::Config> config;  // empty when the file is missing or cannot be used
+  std::string problem;                  // why a file that is there cannot be used
+  std::string refused;                  // the entries that kept the program's own value
+  model::Config filed;                  // the values as the file holds them (configOrigin)
+};
+ConfigFileRead ReadConfigFileChecked(const std::filesystem::path& file, const std::string& startDir,
+                                     const ScreenInfo& screen);
+// The configuration alone; nullopt when the file is missing or cannot be used.
 std::optional<model::Config> ReadConfigFile(const std::filesystem::path& file,
                                             const std::string& startDir, const ScreenInfo& screen);
 

@@ -30,6 +30,13 @@ struct ParseResult {
   bool complete = false;      // every entry was in the file
   int endedAfterStop = 0;     // the stop point after which the file ended; 0: elsewhere
   std::size_t linesRead = 0;  // title lines included
+  // The file ends where no program ever ended one: after a key line without its value, or
+  // between entries before the last point where older files end. Its line, else 0.
+  std::size_t truncatedAt = 0;
+  // Entries whose value could not be used (a number that is not finite or out of all reason,
+  // a layer name DXF cannot hold): "Zeile 9: Textwinkel \"1e999\"", each replaced by the
+  // program's own value of that entry.
+  std::vector<std::string> refused;
 };
 
 // Reads the entries by position (key lines are skipped unread), applies the corrections,
@@ -37,6 +44,19 @@ struct ParseResult {
 // file keep their defaults. startDir replaces an empty data folder.
 ParseResult ParseConfig(const base::TextLines& text, const std::string& startDir,
                         const ScreenInfo& screen);
+
+// Puts the program's own value into every entry of c that cannot be used: a number that is not
+// finite or out of all reason for its entry, a layer or text style name DXF cannot hold. The
+// entries so reset, each with its name and its field.
+struct RefusedEntry {
+  const void* field;
+  std::string name;
+};
+std::vector<RefusedEntry> ResetUnusableEntries(model::Config& c);
+
+// The characters a CAD layer or text style name must not hold (DXF readers refuse them, and
+// control characters break the file); the first one found, or 0 when the name is good.
+char UnusableNameCharacter(std::string_view name);
 
 // The corrections applied to read values; defaults pass unchanged.
 void ApplyCorrections(model::Config& c, const std::string& startDir);

@@ -1,6 +1,7 @@
 // Reading KV40.cfg from its lines: values by position, corrections, the end-of-file rules.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "base/text.h"
@@ -11,8 +12,11 @@
 namespace kv40::config {
 namespace {
 
+// The last point where older files end (entry 62, "HTML Browser").
+constexpr int kLastStop = 62;
+
 // Walks the layout over the file's lines. Once the file has ended nothing more is read and
-// every later entry keeps its value.
+// every later entry keeps its value. Remembers the line each value came from.
 class Reader {
  public:
   explicit Reader(const base::TextLines& text) : cursor_(text) {}
@@ -23,6 +27,7 @@ class Reader {
   void Text(const char* key, std::string& v, int maxChars = 0) {
     if (auto s = Value(key)) {
       v = maxChars > 0 ? base::CutChars(*s, static_cast<std::size_t>(maxChars)) : *s;
+      Remember(&v);
     }
   }
   void TextUnlessEmpty(const char* key, std::string& v) {
@@ -50,18 +55,24 @@ class Reader {
   // Reals are kept as the file holds them, so that the corrections see the value that a
   // later read of the written file will see.
   void Real(const char* key, Extended& v) {
-    if (auto s = Value(key)) v = base::ParseNumber(FormatConfigReal(base::ParseNumber(*s)));
+    if (auto s = Value(key)) {
+      v = base::ParseNumber(FormatConfigReal(base::ParseNumber(*s)));
+      Remember(&v);
+    }
   }
   void SigReal(const char* key, Extended& v) {
     if (auto s = Value(key)) {
       v = base::ParseNumber(base::FormatSig(base::NumberFormat{}, base::ParseNumber(*s)));
+      Remember(&v);
     }
   }
   void Window(const char* key, model::TextWindowRect& w);
   void PlotLines(const char* key, int& count,
                  std::array<std::string, model::kMaxPlotCommands>& lines);
   void Stop(int entry) {
-    if (!ended_ && cursor_.AtEnd()) {
+    if (ended_) return;
+    passedStop_ = entry;
+    if (cursor_.AtEnd()) {
       ended_ = true;
       endedAfterStop_ = entry;
     }
@@ -71,15 +82,31 @@ class Reader {
   int endedAfterStop() const { return endedAfterStop_; }
   std::size_t linesRead() const { return cursor_.LineNumber(); }
   bool SkipTitle() { return Value(nullptr) && Value(nullptr); }
+  // Where the file ends as no program ever ended one (ParseResult::truncatedAt); 0 when not.
+  std::size_t TruncatedAt() const {
+    if (!ended_ || endedAfterStop_ != 0) return 0;
+    if (keyWithoutValue_ || passedStop_ < kLastStop) return cursor_.LineNumber();
+    return 0;
+  }
+  // The line a value was read from; 0 when it was not read.
+  std::size_t LineOf(const void* field) const {
+    const auto it = lines_.find(field);
+    return it == lines_.end() ? 0 : it->second;
+  }
 
  private:
   std::optional<std::string> Value(const char* key) {
+    const bool wasEnded = ended_;
     Key(key);
     if (ended_) return std::nullopt;
     auto line = cursor_.Next();
-    if (!line) ended_ = true;
+    if (!line) {
+      ended_ = true;
+      keyWithoutValue_ = !wasEnded && key != nullptr;
+    }
     return line;
   }
+  void Remember(const void* field) { lines_[field] = cursor_.LineNumber(); }
   static int WordOf(std::string_view s) {
     return static_cast<int>(static_cast<std::uint16_t>(base::ParseInt(s)));
   }
@@ -87,7 +114,43 @@ class Reader {
   base::LineCursor cursor_;
   bool ended_ = false;
   int endedAfterStop_ = 0;
+  int passedStop_ = 0;
+  bool keyWithoutValue_ = false;
+  std::map<const void*, std::size_t> lines_;
 };
+
+// A real entry and the values that make sense for it; anything else (an infinite or undefined
+// number included) is refused and the entry keeps the program's own value.
+struct RealEntry {
+  Extended model::Config::*field;
+  const char* name;
+  Extended lower;
+  Extended upper;
+};
+
+const RealEntry kRealEntries[] = {
+    // the width factors stretch texts: 0 is corrected to the default, beyond 100 a letter is
+    // wider than any drawing, a negative one mirrors it
+    {&model::Config::cadTextWidthFactor, "Textbreitenfaktor CAD", 0, 100},
+    {&model::Config::graphTextWidthFactor, "Textbreitenfaktor Grafik", 0, 100},
+    // the obliquing angle of the CAD text style: DXF readers take -85 to 85 degrees
+    {&model::Config::cadTextAngle, "Textwinkel", -85, 85},
+    // screen and print scales: 0 is corrected to the default; a thousandfold is no scale
+    {&model::Config::aspectCorrection, "GrafikKorrekturFaktor horizontal", 0, 1000},
+    {&model::Config::printScaleX, "Windows Screendump Scale", 0, 1000},
+    {&model::Config::printScaleY, "Print Scale Vertical", 0, 1000},
+    {&model::Config::textHeightFactor, "Text Height Factor", -1000, 1000},
+    {&model::Config::drawingFactor, "Faktor der Zeichnung (Eintrag 85)", 0, 1000},
+    // steps of the graphic window's zoom and pan
+    {&model::Config::zoomFactor, "Zoomfaktor", 0, 100},
+    {&model::Config::panFactor, "Pan-Faktor", 0, 100},
+};
+// the default 3D view angles in radians: one turn either way is every direction there is
+constexpr Extended kMaxViewAngle = 2 * model::kPi;
+
+std::string Quoted(const base::TextLines& text, std::size_t line) {
+  return line >= 1 && line <= text.lines.size() ? "\"" + text.lines[line - 1] + "\"" : "";
+}
 
 // "left|top|width|height|"; kept only when width and height are set and more follows.
 void Reader::Window(const char* key, model::TextWindowRect& w) {
@@ -120,6 +183,42 @@ int InRangeOr(int v, int lo, int hi, int fallback) {
 }
 
 }  // namespace
+
+std::vector<RefusedEntry> ResetUnusableEntries(model::Config& c) {
+  std::vector<RefusedEntry> refused;
+  const model::Config own;
+  for (const RealEntry& e : kRealEntries) {
+    const Extended v = c.*e.field;
+    if (v >= e.lower && v <= e.upper) continue;  // a NaN is in no range
+    refused.push_back({&(c.*e.field), e.name});
+    c.*e.field = own.*e.field;
+  }
+  for (std::size_t i = 0; i < c.view3d.size(); ++i) {
+    if (std::fabs(c.view3d[i]) <= kMaxViewAngle) continue;
+    refused.push_back({&c.view3d[i], "3D - Default x,y,z"});
+    c.view3d[i] = own.view3d[i];
+  }
+  for (std::size_t i = 1; i < c.layerNames.size(); ++i) {
+    if (UnusableNameCharacter(c.layerNames[i]) == 0) continue;
+    refused.push_back({&c.layerNames[i], "Layer " + std::to_string(i)});
+    c.layerNames[i] = own.layerNames[i];
+  }
+  if (UnusableNameCharacter(c.cadTextStyle) != 0) {
+    refused.push_back({&c.cadTextStyle, "Textstil CAD"});
+    c.cadTextStyle = own.cadTextStyle;
+  }
+  return refused;
+}
+
+char UnusableNameCharacter(std::string_view name) {
+  for (const char ch : name) {
+    if (static_cast<unsigned char>(ch) < 0x20 ||
+        std::string_view("<>/\\\":;?*|=`").find(ch) != std::string_view::npos) {
+      return ch;
+    }
+  }
+  return 0;
+}
 
 void ApplyCorrections(model::Config& c, const std::string& startDir) {
   if (c.cadTextWidthFactor == 0) c.cadTextWidthFactor = 1.0L;
@@ -197,6 +296,12 @@ ParseResult ParseConfig(const base::TextLines& text, const std::string& startDir
   result.complete = !reader.ended();
   result.endedAfterStop = reader.endedAfterStop();
   result.linesRead = reader.linesRead();
+  result.truncatedAt = reader.TruncatedAt();
+  for (const RefusedEntry& e : ResetUnusableEntries(c)) {
+    const std::size_t line = reader.LineOf(e.field);
+    result.refused.push_back("Zeile " + std::to_string(line) + ": " + e.name + " " +
+                             Quoted(text, line));
+  }
   result.filed = c;
   ApplyCorrections(c, startDir);
   // Files of that age had no graphic text settings of their own.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/pending_file.h"
 #include "base/text.h"
 #include "model/dialogs.h"
 
@@ -47,6 +48,7 @@ bool FolderExists(const std::string& dir) {
 }
 
 bool FolderWritable(const std::string& dir) {
+  base::HoldSignals hold;  // a signal now would leave the test file behind
   std::string file = base::AddBackslash(Here(dir)) + "x.$$$";
   int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0 && errno == EEXIST) {

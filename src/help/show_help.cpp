@@ -108,18 +108,51 @@ std::vector<int> HelpNumbers(const base::TextLines& text) {
   return numbers;
 }
 
+namespace {
+
+// A help file's lines; problem says what makes one that is there unusable (unreadable, empty,
+// binary, cut off).
+struct HelpFileText {
+  std::optional<base::TextLines> text;
+  std::string problem;
+};
+
+HelpFileText ReadHelpFile(const fs::path& path) {
+  model::UsableText read = model::ReadUsableText(path);
+  HelpFileText out{std::move(read.text), std::move(read.problem)};
+  if (read.missing) out.problem = "Datei " + path.string() + " nicht gefunden !";
+  return out;
+}
+
+// The help file of that name as the program ships it.
+fs::path ShippedHelpFile(const std::string& name) {
+  const fs::path shipped = base::FindIgnoringCase(config::BundledDataDir(), name);
+#ifdef KV40_HELP_DIR
+  std::error_code ec;
+  if (!fs::exists(shipped, ec)) return base::FindIgnoringCase(KV40_HELP_DIR, name);
+#endif
+  return shipped;
+}
+
+}  // namespace
+
 HelpEntry FindHelpEntry(const model::Session& p, int n) {
-  const auto path = HelpFileName(p, n);
-  const auto read = base::ReadTextFile(path);
-  if (!read.text) {
-    HelpEntry e;
-    // there, but no file to read (a folder, a FIFO that would wait for a writer)
-    const bool there = read.error == EISDIR || read.error == base::kNotRegularFile;
-    e.lines[0] =
-        there ? model::CannotReadMessage(path) : "Datei " + path.string() + " nicht gefunden !";
-    return e;
+  const fs::path path = HelpFileName(p, n);
+  const HelpFileText read = ReadHelpFile(path);
+  if (read.text) return FindHelpEntryIn(*read.text, n);
+  // a damaged file is named, and the shipped one's entry follows when there is another one
+  const fs::path shipped = ShippedHelpFile(path.filename().string());
+  std::error_code ec;
+  if (fs::exists(path, ec) && !fs::equivalent(shipped, path, ec)) {
+    if (const HelpFileText own = ReadHelpFile(shipped); own.text) {
+      HelpEntry e = FindHelpEntryIn(*own.text, n);
+      e.lines[0] = read.problem + " " + e.lines[0];
+      return e;
+    }
   }
-  return FindHelpEntryIn(*read.text, n);
+  HelpEntry e;
+  e.lines[0] = read.problem;
+  return e;
 }
 
 std::string HelpText(const model::Session& p, int n) {

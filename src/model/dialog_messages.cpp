@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/text_damage.h"
 #include "base/text_file.h"
 #include "model/dialogs.h"
 
@@ -70,6 +71,21 @@ bool RequireFile(Session& p, const std::filesystem::path& path) {
 
 std::string CannotReadMessage(const std::filesystem::path& path) {
   return "Datei " + path.string() + " kann nicht gelesen werden !";
+}
+
+UsableText ReadUsableText(const std::filesystem::path& path) {
+  UsableText out;
+  const base::BytesResult read = base::ReadFileBytes(path, base::kMaxTextFileBytes);
+  if (!read.bytes) {
+    out.missing = read.error == ENOENT || read.error == ENOTDIR;
+    if (!out.missing) out.problem = CannotReadMessage(path);
+  } else if (const base::TextCheck check = base::CheckText(*read.bytes);
+             check.damage != base::TextDamage::None) {
+    out.problem = "Datei " + path.string() + " " + base::TextDamageText(check) + " !";
+  } else {
+    out.text = base::SplitLines(*read.bytes);
+  }
+  return out;
 }
 
 void ReportWriteError(Session& p, int errnoValue) {

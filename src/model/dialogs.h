@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/part_pair.h"
+#include "base/text_file.h"
 #include "model/session.h"
 
 namespace kv40::model {
@@ -43,6 +45,16 @@ void ShowTextScreen(Session& p);
 bool RequireFile(Session& p, const std::filesystem::path& path);
 // "Datei <path> kann nicht gelesen werden !"
 std::string CannotReadMessage(const std::filesystem::path& path);
+
+// A text file of settings or help read whole and checked. missing: not there (no fault of
+// its own); problem: why one that is there cannot be used ("Datei ... ist leer !", ...
+// "kann nicht gelesen werden !"); text: its lines when it can.
+struct UsableText {
+  std::optional<base::TextLines> text;
+  bool missing = false;
+  std::string problem;
+};
+UsableText ReadUsableText(const std::filesystem::path& path);
 // The message for a failed write (system code by DosErrorCode), and cancel.
 void ReportWriteError(Session& p, int errnoValue);
 void ReportCloseError(Session& p, int errnoValue);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/pending_file.h"
 #include "base/text.h"
 #include "base/text_file.h"
 #include "model/dialogs.h"
@@ -55,6 +56,7 @@ std::string CurrentName(const FileNameParts& parts) {
 bool CanWrite(const std::string& path) {
   std::error_code ec;
   if (path.empty()) return false;
+  base::HoldSignals hold;  // a signal now would leave the probe (or an empty target) behind
   if (fs::exists(fs::symlink_status(path, ec))) {
     if (!fs::is_regular_file(path, ec)) return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -165,6 +167,7 @@ void SaveInputFile(Session& p, const std::string& name) {
     return;
   }
   if (file.lossy) ShowInfo(p, kLossyNotice);
+  p.connection.unreadNumberLine = 0;  // the file now holds the 0 that was read
   // Only the current file now holds the inputs; a copy under another name does not.
   if (toCurrent || name.empty()) p.modified = false;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "model/input_file_format.h"
 #include "model/input_file_layout.h"
@@ -92,6 +93,17 @@ class LineReader {
       re = ReadYieldLine(*line);
     }
   }
+  // A number field of a drawing text (position, height, angle in mm and degrees). An empty
+  // field is 0; one that is no number, or one no drawing can hold (infinite, or beyond a
+  // kilometre), reads as 0 and is remembered with its line.
+  Extended DrawingNumber(const std::string& field, const std::string& line) {
+    constexpr Extended kMaxDrawingNumber = 1e6L;
+    if (base::Trim(field).empty()) return 0;
+    const std::optional<Extended> v = TryReadReal(field);
+    if (v && std::fabs(*v) <= kMaxDrawingNumber) return *v;
+    Bad(line);
+    return 0;
+  }
   // A count line; negative counts read as 0.
   std::int32_t Count() {
     std::int32_t n = 0;
@@ -106,6 +118,8 @@ class LineReader {
     return v.value_or(T{});
   }
   void Bad(const std::string& line) {
+    if (cursor_.LineNumber() == lastBad_) return;  // several fields of one line count once
+    lastBad_ = cursor_.LineNumber();
     if (bad_.count++ == 0) {
       bad_.firstLine = cursor_.LineNumber();
       bad_.firstText = line;
@@ -114,6 +128,7 @@ class LineReader {
 
   base::LineCursor cursor_;
   std::size_t missing_ = 0;
+  std::size_t lastBad_ = 0;
   BadNumberLines bad_;
 };
 
@@ -157,10 +172,10 @@ void ReadDrawingInfo(LineReader& r, model::DrawingInfo& info) {
     if (!line || i >= model::kMaxDrawingTexts) continue;
     const std::vector<std::string> f = SplitFields(*line);
     model::DrawingText& t = info.drawingTexts[static_cast<std::size_t>(i)];
-    t.x = ReadRealLine(FieldAt(f, 0));
-    t.y = ReadRealLine(FieldAt(f, 1));
-    t.h = ReadRealLine(FieldAt(f, 2));
-    t.phi = ReadRealLine(FieldAt(f, 3));
+    t.x = r.DrawingNumber(FieldAt(f, 0), *line);
+    t.y = r.DrawingNumber(FieldAt(f, 1), *line);
+    t.h = r.DrawingNumber(FieldAt(f, 2), *line);
+    t.phi = r.DrawingNumber(FieldAt(f, 3), *line);
     t.text = Cut(FieldAt(f, 4), model::kDrawingTextLen);
   }
   info.drawingTextCount = std::min(texts, model::kMaxDrawingTexts);
@@ -227,6 +242,8 @@ InputFileParse ParseInputFile(const base::TextLines& text, const SpecState& conn
   out.ok = !r.failed();
   out.missingLine = r.missingLine();
   out.badNumbers = r.badNumbers();
+  out.connection.unreadNumberLine =
+      out.badNumbers.count > 0 ? static_cast<std::int32_t>(out.badNumbers.firstLine) : 0;
   return out;
 }
 

@@ -15,13 +15,27 @@ void AddMessage(MessageLog& log, std::string_view text) {
   // Whatever step records it, a fatal finding means the results are unusable: reports and
   // drawings then show the messages instead.
   if (text.starts_with(kFatalPrefix)) log.fatal = true;
-  std::string cut = base::CutChars(text, kMessageLength);
+  const std::string_view cut = base::CutCharsView(text, kMessageLength);
   for (int i = 0; i < log.messageCount; ++i) {
     if (log.messages[static_cast<std::size_t>(i)] == cut) return;
   }
   if (log.messageCount >= kMaxMessages) return;
-  log.messages[log.messageCount] = std::move(cut);
+  // into the slot's own storage: a log used again allocates nothing
+  log.messages[log.messageCount].assign(cut);
   ++log.messageCount;
+}
+
+void AddMessageFirst(MessageLog& log, std::string_view text) {
+  if (text.starts_with(kFatalPrefix)) log.fatal = true;
+  std::string cut = base::CutChars(text, kMessageLength);
+  for (int i = 0; i < log.messageCount; ++i) {
+    if (log.messages[static_cast<std::size_t>(i)] == cut) return;
+  }
+  if (log.messageCount < kMaxMessages) ++log.messageCount;
+  for (int i = log.messageCount - 1; i > 0; --i)
+    log.messages[static_cast<std::size_t>(i)] =
+        std::move(log.messages[static_cast<std::size_t>(i - 1)]);
+  log.messages[0] = std::move(cut);
 }
 
 void ResetMessages(MessageLog& log) {

@@ -38,6 +38,9 @@ struct MessageLog {
 // Records the first 36 characters of text once; the 12th and later texts are dropped. A text
 // that begins with "Fatal" sets the fatal flag (also when the log is full).
 void AddMessage(MessageLog& log, std::string_view text);
+// Records text as the first message, before those already recorded (unless it is there);
+// the 11th is dropped when the log is full.
+void AddMessageFirst(MessageLog& log, std::string_view text);
 // Empties the log, the invalid results and the fatal flag (the start of every calculation).
 void ResetMessages(MessageLog& log);
 

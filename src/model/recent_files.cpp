@@ -13,6 +13,8 @@
 namespace kv40::model {
 namespace {
 
+constexpr const char* kEmptyListNote = "Die Liste der zuletzt benutzten Dateien bleibt leer.";
+
 std::filesystem::path RecentFilesPath(const Session& p) {
   return base::AddBackslash(p.configDir) + kRecentFilesName;
 }
@@ -52,7 +54,10 @@ void RemoveRecentFile(Session& p, int i) {
 
 void LoadRecentFiles(Session& p) {
   p.recentFiles = {};
-  const base::ReadResult read = base::ReadTextFile(RecentFilesPath(p));
+  // none yet is the normal start; one that is there but cannot be used is said (every line
+  // the program writes ends with CR LF; a shorter list of names is an old file, read)
+  const UsableText read = ReadUsableText(RecentFilesPath(p));
+  if (!read.problem.empty()) ShowError(p, read.problem + " " + kEmptyListNote);
   if (!read.text) return;
   const auto& lines = read.text->lines;
   // Older lists held paths relative to the folder of the list itself.

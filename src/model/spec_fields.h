@@ -197,6 +197,7 @@ void VisitSpecFields(State& s, Visitor&& v) {
   v("dfe", s.dfe);
   v("dae", s.dae);
   v("dwe", s.dwe);
+  v("unreadNumberLine", s.unreadNumberLine);
   v("log", s.log);
 }
 

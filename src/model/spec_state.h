@@ -236,6 +236,10 @@ struct SpecState {
   PartPair<Extended> dae;
   PartPair<Extended> dwe;
 
+  // The first line of the input file these values came from that held no number where one
+  // belongs (read as 0); 0 when none. Every calculation names it until the file is saved.
+  std::int32_t unreadNumberLine = 0;
+
   // the calculation's findings (messages and the fatal flag)
   model::MessageLog log;
 };

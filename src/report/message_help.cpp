@@ -55,7 +55,8 @@ void ShowMessageList(model::Session& p) {
 void ShowMessageHelp(model::Session& p, int i) {
   const fs::path path = MessageHelpPath(p);
   if (!model::RequireFile(p, path)) return;
-  const base::ReadResult read = base::ReadTextFile(path);
+  const MessageHelpText read = ReadMessageHelp(p);
+  if (!read.problem.empty()) model::ShowError(p, read.problem);
   if (!read.text) {
     p.cancel = true;
     return;

@@ -9,6 +9,8 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "base/utf8.h"
+#include "config/config_file.h"
+#include "model/dialogs.h"
 
 namespace kv40::report {
 namespace {
@@ -22,7 +24,7 @@ struct EntryTexts {
 };
 
 std::optional<EntryTexts> ReadEntry(const model::Session& p, int i) {
-  const base::ReadResult read = base::ReadTextFile(MessageHelpPath(p));
+  const MessageHelpText read = ReadMessageHelp(p);
   if (!read.text) return std::nullopt;
   const std::vector<std::string>& lines = read.text->lines;
   const std::optional<std::size_t> key = FindHelpEntry(lines, p.connection.log.Message(i));
@@ -65,6 +67,24 @@ std::vector<RawLine> SplitRaw(std::string_view bytes) {
 fs::path MessageHelpPath(const model::Session& p) {
   const std::string folder = base::AddBackslash(p.config.pltDir);
   return base::FindIgnoringCase(folder, std::string(model::kProgramShortName) + ".err");
+}
+
+MessageHelpText ReadMessageHelp(const model::Session& p) {
+  MessageHelpText out;
+  const fs::path path = MessageHelpPath(p);
+  model::UsableText read = model::ReadUsableText(path);
+  out.text = std::move(read.text);
+  out.problem = std::move(read.problem);
+  if (out.text || read.missing) return out;
+  const fs::path shipped =
+      fs::path(config::BundledDataDir()) / (std::string(model::kProgramShortName) + ".err");
+  std::error_code ec;
+  if (fs::equivalent(shipped, path, ec)) return out;
+  if (model::UsableText own = model::ReadUsableText(shipped); own.text) {
+    out.text = std::move(own.text);
+    out.problem += " Die mitgelieferten Texte gelten.";
+  }
+  return out;
 }
 
 bool IsHelpKey(std::string_view line, std::string_view message) {

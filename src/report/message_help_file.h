@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_file.h"
 #include "model/session.h"
 
 namespace kv40::report {
@@ -20,6 +21,15 @@ inline constexpr const char* kNoDescription = "keine Beschreibung dieser Fehlerm
 // The help folder (configuration "PLT Ordner") + "KV40.err". When that exact name is missing
 // but the folder holds the name in another case (say "KV40.ERR"), that file is meant.
 std::filesystem::path MessageHelpPath(const model::Session& p);
+
+// The lines of the message help file. One that is there but cannot be used (unreadable,
+// empty, binary, cut off) is named in problem with what is wrong, and the shipped file serves
+// instead when it is another one. A missing file gives no lines and no problem.
+struct MessageHelpText {
+  std::optional<base::TextLines> text;
+  std::string problem;
+};
+MessageHelpText ReadMessageHelp(const model::Session& p);
 
 // True when line is a key line for message: their first 14 characters are equal.
 bool IsHelpKey(std::string_view line, std::string_view message);

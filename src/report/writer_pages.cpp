@@ -222,6 +222,10 @@ void WriteMessageSection(ReportSession& p) {
     WriteRaw(p, "");
     WriteLine(p, ThinLine(p));
   }
+  // a damaged help file is said once per report, not once per message
+  if (const std::string problem = ReadMessageHelp(p).problem; !problem.empty()) {
+    model::ShowError(p, problem);
+  }
   BeginHtmlTable(p);
   for (int i = 1; i <= log.messageCount; ++i) {
     if (style == Style::Tab) {

@@ -42,7 +42,8 @@ TEST(BatchDrawing, DevicesViewsAndExitCodes) {
     const char* failure;  // the start of the last message shown, or nullptr: none shown
   };
   const char* kOnlyFiles =
-      "/CAD3: im Batch gibt es nur die Geräte 1 (DXF), 2 (IGES), 5 (TXT), 6 (PDF) und 7 (SVG).";
+      "/CAD3: im Batch gibt es nur die Geräte 1 (DXF), 2 (IGES), 5 (TXT), 6 (PDF), 7 (SVG) und 8 "
+      "(STEP).";
   const Case cases[] = {
       {"DXF", 1, 1, nullptr, 0, "probe.dxf", nullptr},
       {"listing", 5, 1, nullptr, 0, "probe.txt", nullptr},
@@ -50,8 +51,13 @@ TEST(BatchDrawing, DevicesViewsAndExitCodes) {
       {"screen refused", 3, 1, nullptr, 1, nullptr, kOnlyFiles},
       {"plot refused", 4, 1, nullptr, 1, nullptr, "/CAD4: im Batch gibt es nur"},
       {"no such device", 9, 1, nullptr, 1, nullptr, "/CAD9: im Batch gibt es nur"},
-      {"a view not drawn yet", 1, 2, nullptr, 0, nullptr, nullptr},
-      {"j outside the table", 1, 99, nullptr, 0, nullptr, nullptr},
+      // the solids of the tooth-form views 8 to 10 only
+      {"STEP of a drawing", 8, 1, nullptr, 1, nullptr, "/CAD8:1: Auf das Gerät 8 (STEP)"},
+      // nothing to draw is no failure, but it is said
+      {"a view not drawn yet", 1, 2, nullptr, 0, nullptr,
+       "/CAD1:2: Zeichnung 2 gibt es nicht, nichts geschrieben."},
+      {"j outside the table", 1, 99, nullptr, 0, nullptr,
+       "/CAD1:99: Zeichnung 99 gibt es nicht, nichts geschrieben."},
       {"the file cannot be written", 1, 1, "probe.dxf", 1, nullptr,
        "Die Zeichnung 1 wurde nicht geschrieben.\n"},
   };

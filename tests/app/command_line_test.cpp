@@ -14,6 +14,7 @@ TEST(CommandLine, EveryRowOfTheTable) {
     int device;
     int index;
     bool noGui;
+    bool usageError = false;  // the run ends with 1 and a message, nothing read
   };
   const Case cases[] = {
       {"none", {}, StartMode::Interactive, 0, 0, false},
@@ -32,8 +33,25 @@ TEST(CommandLine, EveryRowOfTheTable) {
        true},
       {"cad dxf", {"a.k40", "/CAD1:7"}, StartMode::BatchCad, 1, 7, false},
       {"cad any case, two digits", {"a.k40", "/cad2:12"}, StartMode::BatchCad, 2, 12, false},
-      {"cad index not a number", {"a.k40", "/CAD5:x"}, StartMode::BatchCad, 5, 0, false},
-      {"cad without index", {"a.k40", "/CAD1"}, StartMode::BatchCad, 1, 0, false},
+      {"cad index beyond the table: drawn as nothing",
+       {"a.k40", "/CAD1:99"},
+       StartMode::BatchCad,
+       1,
+       99,
+       false},
+      {"cad index not a number", {"a.k40", "/CAD5:x"}, StartMode::BatchCad, 0, 0, false, true},
+      {"cad index with more after it",
+       {"a.k40", "/CAD1:8x"},
+       StartMode::BatchCad,
+       0,
+       0,
+       false,
+       true},
+      {"cad index with a sign", {"a.k40", "/CAD1:-8"}, StartMode::BatchCad, 0, 0, false, true},
+      {"cad without index", {"a.k40", "/CAD1"}, StartMode::BatchCad, 0, 0, false, true},
+      {"cad with an empty index", {"a.k40", "/CAD1:"}, StartMode::BatchCad, 0, 0, false, true},
+      {"cad device of two digits", {"a.k40", "/CAD12:3"}, StartMode::BatchCad, 0, 0, false, true},
+      {"cad device not a number", {"a.k40", "/CADx:3"}, StartMode::BatchCad, 0, 0, false, true},
       {"json", {"a.k40", "/json"}, StartMode::BatchJson, 0, 0, false},
       {"file alone", {"a.k40"}, StartMode::StartWithFile, 0, 0, false},
       {"file with unknown switch", {"a.k40", "/X"}, StartMode::StartWithFile, 0, 0, false},
@@ -46,6 +64,7 @@ TEST(CommandLine, EveryRowOfTheTable) {
     EXPECT_EQ(cl.cadDevice, c.device);
     EXPECT_EQ(cl.cadIndex, c.index);
     EXPECT_EQ(cl.noGui, c.noGui);
+    EXPECT_EQ(!cl.usageError.empty(), c.usageError) << cl.usageError;
     if (!c.args.empty() && c.mode != StartMode::Usage && c.mode != StartMode::Interactive) {
       EXPECT_EQ(cl.file, c.args[0]);
     }

@@ -82,6 +82,9 @@ TEST(FileCommands, OpenCalculatesTheLoadedFile) {
   test::TempDir dir;
   test::TestProgram sample;
   test::FillSampleConnection(sample.p.connection, sample.p.docu);
+  // the sample's hub tip (15.9) lies above its root (14.2): no tooth for its chamfer of 0.15
+  // to be on, and the block is refused; a hub tooth of 0.35 mm depth takes it
+  sample.p.connection.d2 = 13.5L;
   const base::OemText bytes =
       model::InputFileBytes(sample.p.connection, sample.p.docu, sample.p.fmt());
   test::WriteBytes(dir / "welle.k40", bytes.bytes);

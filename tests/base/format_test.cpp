@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "support/comma_locale.h"
 
@@ -80,6 +85,50 @@ TEST(SignificantLayout, WidthAndDecimals) {
     const Layout l = SignificantLayout(c.digits, c.value);
     EXPECT_EQ(l.width, c.width);
     EXPECT_EQ(l.decimals, c.decimals);
+  }
+}
+
+// The layout by its definition: the decimal exponent as trunc(log10 |v|), one less below 1,
+// and the digits counted in |v| * 10^d, both through the standard library's logarithm and
+// power. The program's own way must give the same layout everywhere, powers of ten and
+// their neighbours included.
+TEST(SignificantLayout, AgreesWithItsDefinition) {
+  const auto byDefinition = [](int digits, Extended value) {
+    Extended magnitude = std::fabs(value);
+    if (magnitude == 0) magnitude = 0.5L;
+    const Extended lg = std::log10(magnitude);
+    int e = static_cast<int>(std::trunc(lg));
+    if (lg < 0) e -= 1;
+    if (e >= digits) return Layout{e + 1, 0};
+    const int d = e < 0 ? digits - e : digits - e + 1;
+    Layout layout{e < 0 ? 0 : e + 1, e < 0 ? d - 1 : digits - e};
+    const Extended scaled = std::fabs(value) * std::pow(10.0L, d);
+    if (scaled > 9e18L) return layout;
+    for (long long n = std::llrint(scaled) / 10; n != 0 && n % 10 == 0; n /= 10)
+      layout.decimals -= 1;
+    layout.decimals = std::max(layout.decimals, 0);
+    return layout;
+  };
+  std::vector<Extended> values;
+  for (int k = -30; k <= 30; ++k) {
+    const Extended p = std::pow(10.0L, k);
+    for (Extended v : {p, std::nextafter(p, 0.0L), std::nextafter(p, 1e40L), p * (1 + 1e-15L),
+                       p * (1 - 1e-15L), 1.5L * p, 9.99L * p, 9.995L * p}) {
+      values.push_back(v);
+    }
+  }
+  std::mt19937_64 random(30);
+  for (int n = 0; n < 20000; ++n)
+    values.push_back(
+        std::pow(10.0L, std::ldexp(static_cast<Extended>(random() >> 11), -53) * 60 - 30));
+  for (Extended v : values) {
+    for (int digits = 0; digits <= 6; ++digits) {
+      const Layout want = byDefinition(digits, v);
+      const Layout got = SignificantLayout(digits, v);
+      ASSERT_TRUE(got.width == want.width && got.decimals == want.decimals)
+          << static_cast<double>(v) << " with " << digits << " digits: " << got.width << "/"
+          << got.decimals << " instead of " << want.width << "/" << want.decimals;
+    }
   }
 }
 
@@ -196,6 +245,63 @@ TEST(ParseInt, PlainIntegersOnly) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(TryParseInt(c.text), c.want);
     EXPECT_EQ(ParseInt(c.text), c.want.value_or(0));
+  }
+}
+
+// Fixed notation written without the C library: hand-checked texts where rounding is delicate.
+TEST(NumberText, FixedNotationRoundsTheExactValue) {
+  struct Case {
+    const char* name;
+    Extended value;
+    int decimals;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"tie rounds to even, down", 0.125L, 2, "0.12"},
+      {"tie rounds to even, up", 0.375L, 2, "0.38"},
+      {"whole tie down", 2.5L, 0, "2"},
+      {"whole tie up", 3.5L, 0, "4"},
+      {"just above a tie", 0.125L + 1e-18L, 2, "0.13"},
+      {"0.1 is a little more than 0.1", 0.1L, 19, "0.1000000000000000000"},
+      {"2.675 is a little less", 2.675L, 2, "2.67"},
+      {"negative rounding to zero keeps its sign", -0.001L, 2, "-0.00"},
+      {"negative zero", -0.0L, 1, "-0.0"},
+      {"zero", 0.0L, 3, "0.000"},
+      {"leading zeros of the decimals", 0.05L, 3, "0.050"},
+      {"carry into a new digit", 9.9996L, 3, "10.000"},
+      {"largest whole number of the fast way", 18446744073709551615.0L, 0, "18446744073709551615"},
+      {"beyond it", 18446744073709551616.0L, 1, "18446744073709551616.0"},
+      {"smallest normal numbers", 1e-4930L, 2, "0.00"},
+      {"more decimals than the fast way takes", 1.5L, 25, "1.5000000000000000000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NumberText(c.value, std::chars_format::fixed, c.decimals), c.want);
+  }
+}
+
+// The same texts as std::to_chars for numbers over the whole range the program prints.
+TEST(NumberText, FixedNotationAgreesWithToChars) {
+  std::mt19937_64 random(5482);
+  char want[6000];
+  for (int n = 0; n < 50000; ++n) {
+    const int decimals = static_cast<int>(random() % 21);
+    Extended value = 0;
+    if (n % 2 == 0) {
+      // any significand, magnitudes from 2^-70 to 2^70
+      const auto exponent = static_cast<int>(random() % 141) - 70 - 63;
+      value = std::ldexp(static_cast<Extended>(random() | (1ULL << 63)), exponent);
+    } else {
+      // numbers as typed: a few decimal places, where halves and near-halves are common
+      value = static_cast<Extended>(static_cast<std::int64_t>(random() % 2000000) - 1000000) /
+              std::pow(10.0L, static_cast<int>(random() % 8));
+    }
+    if (random() % 2 == 0) value = -value;
+    const auto [end, ec] =
+        std::to_chars(want, want + sizeof want, value, std::chars_format::fixed, decimals);
+    ASSERT_EQ(ec, std::errc());
+    ASSERT_EQ(NumberText(value, std::chars_format::fixed, decimals), std::string(want, end))
+        << static_cast<double>(value) << " with " << decimals << " decimals";
   }
 }
 

@@ -104,6 +104,9 @@ TEST(TextFile, AFailedStepOfTheSafeWriteKeepsTheOldFile) {
     int error;
   };
   const Case cases[] = {
+      // the user made it read-only: not replaced, also where the folder would allow a rename
+      {"the file is protected", test::FileCall::Writable, EACCES},
+      {"the file system is read-only", test::FileCall::Writable, EROFS},
       {"no temporary file can be made", test::FileCall::MakeUnique, EACCES},
       {"its permissions cannot be set", test::FileCall::ChangeMode, EPERM},
       {"the disk is full", test::FileCall::Write, ENOSPC},
@@ -165,13 +168,23 @@ TEST(TextFile, ReplacingNeverCopiesSetIdBits) {
   ASSERT_EQ(chmod(program.c_str(), 06755), 0);
   const auto link = dir / "t.json";
   std::filesystem::create_symlink(program, link);
-  for (const auto& path : {link, program}) {
-    SCOPED_TRACE(path.filename().string());
-    ASSERT_EQ(WriteFileAtomically(path, "{}\n"), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  const struct {
+    std::filesystem::path path;
+    mode_t mode;
+  } cases[] = {
+      // a file replacing a link is a new file: the target's mode says nothing about it
+      {link, static_cast<mode_t>(0666 & ~mask)},
+      {program, 0755},  // the permissions stay, the set-id bits go
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.filename().string());
+    ASSERT_EQ(WriteFileAtomically(c.path, "{}\n"), 0);
     struct stat st {};
-    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    ASSERT_EQ(lstat(c.path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(st.st_mode & 07777, 0755u);  // the permissions stay, the set-id bits go
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
   }
 }
 

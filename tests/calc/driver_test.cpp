@@ -156,11 +156,56 @@ TEST(Driver, InputsOutsideTheirRangeAreRefusedNamingThem) {
       {"no application factor", [](model::SpecState& s) { s.KA = 0; },
        "Fatal  : KA nicht in 0.1..10 !"},
       {"application factor 0.1", [](model::SpecState& s) { s.KA = 0.1L; }, ""},
-      {"no torque", [](model::SpecState& s) { s.TN = 0; }, "Fatal  : TN nicht in 0.001..1e7 !"},
+      {"no torque: the unloaded connection", [](model::SpecState& s) { s.TN = 0; }, ""},
+      {"negative torque", [](model::SpecState& s) { s.TN = -0.001L; },
+       "Fatal  : TN nicht in 0..1e7 !"},
       {"negative peak torque", [](model::SpecState& s) { s.Tmax = -300; },
-       "Fatal  : Tmax nicht in 0.001..1e7 !"},
+       "Fatal  : Tmax nicht in 0..1e7 !"},
       {"hub without strength", [](model::SpecState& s) { s.Re[2] = 0; },
        "Fatal  : Re2 nicht in 1..5000 !"},
+      // a safety factor of 2e24, or a negative one
+      {"a support factor of 1e24", [](model::SpecState& s) { s.fS[1] = 1e24L; },
+       "Fatal  : fS1 nicht in 0.1..10 !"},
+      {"a negative hardness factor", [](model::SpecState& s) { s.fH[2] = -1; },
+       "Fatal  : fH2 nicht in 0.1..10 !"},
+      {"no load direction factor", [](model::SpecState& s) { s.fW = 0; },
+       "Fatal  : fW nicht in 0.1..10 !"},
+      {"a peak factor beyond a double", [](model::SpecState& s) { s.fL[2] = 1e4000L; },
+       "Fatal  : fL2 nicht in 0.1..10 !"},
+      {"a negative load distribution", [](model::SpecState& s) { s.Klambda = -1; },
+       "Fatal  : Klambda nicht in 0.1..10 !"},
+      {"factors at their limits", [](model::SpecState& s) { s.fS[2] = 10, s.fW = 0.1L; }, ""},
+      {"no ball", [](model::SpecState& s) { s.DM[1] = 0; }, "Fatal  : DM1 nicht in 0.01..1000 !"},
+      {"a negative pin", [](model::SpecState& s) { s.DM[2] = -3.5L; },
+       "Fatal  : DM2 nicht in 0.01..1000 !"},
+      // the hub's field and series as the shaft's: a designation "9?" is never made
+      {"hub field 7", [](model::SpecState& s) { s.tolfeld[2] = 7; },
+       "Fatal  : tolfeld2 nicht in 1..6 !"},
+      {"hub field 0", [](model::SpecState& s) { s.tolfeld[2] = 0; },
+       "Fatal  : tolfeld2 nicht in 1..6 !"},
+      {"hub field -1 as a file stores it", [](model::SpecState& s) { s.tolfeld[2] = 65535; },
+       "Fatal  : tolfeld2 nicht in 1..6 !"},
+      {"shaft field 19", [](model::SpecState& s) { s.tolfeld[1] = 19; },
+       "Fatal  : tolfeld1 nicht in 1..18 !"},
+      {"hub series 10", [](model::SpecState& s) { s.tolreihe[2] = 10; },
+       "Fatal  : tolreihe2 nicht in 1..9 !"},
+      {"shaft series 0", [](model::SpecState& s) { s.tolreihe[1] = 0; },
+       "Fatal  : tolreihe1 nicht in 1..9 !"},
+      {"last field and series", [](model::SpecState& s) { s.tolfeld = Pair<Word>(18, 6); }, ""},
+      // 50 x 2 x 24: both tools have an addendum of 1.1 mm, so that their tip roundings meet at
+      // (pi 2 / 4 - 1.1 tan 30) sqrt 3 = 1.6207 mm
+      {"a negative hub root radius", [](model::SpecState& s) { s.r1 = -0.1L; },
+       "Fatal  : r1 nicht in 0..1.62 !"},
+      {"a shaft root radius of 1e308", [](model::SpecState& s) { s.r2 = 1e308L; },
+       "Fatal  : r2 nicht in 0..1.62 !"},
+      {"a root radius just beyond the tool's tip", [](model::SpecState& s) { s.r2 = 1.621L; },
+       "Fatal  : r2 nicht in 0..1.62 !"},
+      {"root radii at the limit", [](model::SpecState& s) { s.r1 = s.r2 = 1.62L; }, ""},
+      {"a negative tip chamfer", [](model::SpecState& s) { s.kmin = -0.2L; },
+       "Fatal  : kmin nicht in 0..1 !"},
+      {"a chamfer of half the hub's tooth depth", [](model::SpecState& s) { s.kmin = 1; }, ""},
+      {"a chamfer beyond it", [](model::SpecState& s) { s.kmin = 1.001L; },
+       "Fatal  : kmin nicht in 0..1 !"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,9 +233,12 @@ TEST(Driver, InputsOutsideTheirRangeAreRefusedNamingThem) {
 TEST(Driver, AResultThatIsNotFiniteMakesTheRunFatalNamingIt) {
   test::CalcRun p;
   test::SelfDefinedBlock(p.connection, 50, 2, 24);
-  // no range bounds fW: itself just within a double, the safety Seq = plim fW / peq is not
-  p.connection.fW = 1.7e308L;
   RecalcAll(p.connection, p.nf, p.cancel);
+  ASSERT_FALSE(p.connection.log.fatal);
+  // the input ranges keep every result finite; this check is the net below them: a safety
+  // beyond what a double holds, as an unchecked factor of 1.7e308 once gave
+  p.connection.Seq[1] = p.connection.Seq[2] = 1.7e308L * 1.2L;
+  CheckFiniteResults(p.connection);
   EXPECT_TRUE(p.connection.log.fatal);
   EXPECT_TRUE(test::HasMessage(p.connection, "Fatal  : nicht endlich: Seq"))
       << testing::PrintToString(Messages(p.connection));
@@ -237,6 +285,38 @@ TEST(Driver, FatalCasesRecordTheirMessageAndStop) {
     EXPECT_EQ(Messages(p.connection), c.messages);
     EXPECT_TRUE(p.connection.log.fatal);
     EXPECT_EQ(p.connection.MdR[1], mdr);  // no result of a stopped run
+  }
+}
+
+TEST(Driver, AnUnreadNumberOfTheFileIsNamedFirstInEveryRun) {
+  struct Case {
+    const char* name;
+    void (*change)(model::SpecState&);
+    Texts messages;
+  };
+  const Case cases[] = {
+      {"a good run (with its clearance warnings)",
+       [](model::SpecState&) {},
+       {"Fehler : Zeile 15 keine Zahl !", "Warnung: Zahnspiel < 0.12mn ! (1)",
+        "Warnung: Zahnspiel < 0.12mn ! (2)"}},
+      {"a block that cannot be converted",
+       [](model::SpecState& s) { s.z5482 = 0; },
+       {"Fehler : Zeile 15 keine Zahl !", "Fatal  : z = 0 !"}},
+      {"a run refused by its inputs",
+       [](model::SpecState& s) { s.fW = 0; },
+       {"Fehler : Zeile 15 keine Zahl !", "Fatal  : fW nicht in 0.1..10 !"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::CalcRun p;
+    test::SelfDefinedBlock(p.connection, 50, 2, 24);
+    p.connection.DM = Pair<Extended>(3.7L, 3.5L);  // the proposals: no message of their own
+    p.connection.unreadNumberLine = 15;
+    c.change(p.connection);
+    RecalcAll(p.connection, p.nf, p.cancel);
+    EXPECT_EQ(Messages(p.connection), c.messages);
+    CalcSpline(p.connection, p.nf, p.cancel);  // as the tolerance dialog runs it
+    EXPECT_EQ(Messages(p.connection).front(), "Fehler : Zeile 15 keine Zahl !");
   }
 }
 

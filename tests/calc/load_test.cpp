@@ -41,17 +41,24 @@ Texts LoadMessages(const model::SpecState& s) {
   return out;
 }
 
-TEST(Load, AnUnloadedConnectionIsRefusedNotGivenZeroSafety) {
-  // Without torques every safety would be 0 and every strength message a false alarm.
+TEST(Load, AnUnloadedConnectionIsCalculatedWithZeroSafetySaidForBothParts) {
+  // the default of a new connection: the geometry is wanted before the load is known
   test::CalcRun p;
   Block(p);
   p.connection.TN = 0;
   p.connection.Tmax = 0;
   RecalcAll(p.connection, p.nf, p.cancel);
   const auto& s = p.connection;
-  EXPECT_EQ(LoadMessages(p.connection), Texts{"Fatal  : TN nicht in 0.001..1e7 !"});
-  EXPECT_TRUE(s.log.fatal);
-  EXPECT_EQ(s.Seq, Pair<Extended>(0, 0));  // never calculated
+  EXPECT_FALSE(s.log.fatal);
+  EXPECT_EQ(LoadMessages(p.connection),
+            (Texts{"Fehler : Seq<1 (0.00 Welle)", "Fehler : Smax<1 (0.00 Welle)",
+                   "Fehler : Seq<1 (0.00 Nabe)", "Fehler : Smax<1 (0.00 Nabe)"}));
+  EXPECT_EQ(s.peq, 0);
+  EXPECT_EQ(s.pmax, 0);
+  EXPECT_EQ(s.Seq, Pair<Extended>(0, 0));
+  EXPECT_EQ(s.Smax, Pair<Extended>(0, 0));
+  EXPECT_GT(s.Tszul, 0);  // the allowable torques need no load
+  EXPECT_GT(s.Tzul1, 0);
 }
 
 TEST(Load, FlankPressureAndSafety) {

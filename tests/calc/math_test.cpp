@@ -23,7 +23,11 @@ using Texts = std::vector<std::string>;
 TEST(ArcInv, InvertsTheInvoluteWithinTheStopCriterion) {
   // 30 deg is the pressure angle of every spline here; the others reach both ends of the
   // Newton range and the bisection's own (tiny and steep) ranges.
-  const Extended degrees[] = {30, 0.2L, 1, 5, 20, 45, 60, 78, 85, 89.5L, -30, -70};
+  std::vector<Extended> degrees = {30, 0.2L, 1, 5, 20, 45, 60, 78, 85, 89.5L, -30, -70};
+  // and densely over the range of Newton's method (0.6 to 80 deg), where its start value and
+  // stop criterion decide
+  for (Extended deg = 0.6L; deg < 80; deg += 0.37L)
+    degrees.push_back(deg);
   for (Extended deg : degrees) {
     SCOPED_TRACE(static_cast<double>(deg));
     model::MessageLog log;

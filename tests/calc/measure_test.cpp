@@ -125,6 +125,30 @@ TEST(Measurements, BallTooSmallIsReportedPerPart) {
   EXPECT_EQ(log.Message(1), "Fehler : Dm ball !");
 }
 
+TEST(Measurements, ABallThatTouchesNoFlankEndsTheCalculationNamingTheDimension) {
+  // a ball of 100 m on 50 x 2 x 24: the involute of its centre's pressure angle is beyond every
+  // angle below 90 degrees; earlier a wrong dimension over balls came out of the angle 0
+  test::CalcRun p;
+  test::SelfDefinedBlock(p.connection, 50, 2, 24);
+  RecalcAll(p.connection, p.nf, p.cancel);
+  ASSERT_FALSE(p.connection.log.fatal);
+  const auto mdr = p.connection.MdR;
+  p.connection.DM[2] = 1e5L;
+  model::ResetMessages(p.connection.log);
+  const auto& c = p.connection;
+  CalcMeasurements(p.connection,
+                   AngleFunctionsOf(p.connection.log, c.alphaRad, c.betaRad, c.alphat));
+  EXPECT_TRUE(p.connection.log.fatal);
+  EXPECT_TRUE(test::HasMessage(p.connection, "Fatal  : MdR ArcInv !  (2)"))
+      << testing::PrintToString(test::Messages(p.connection));
+  EXPECT_EQ(p.connection.MdR, mdr);  // nothing given for it
+
+  model::MessageLog log;
+  EXPECT_EQ(BallDimFree(log, -24, 2, DegToRad(30), 0, 0, 1e5L), 0);
+  EXPECT_TRUE(log.fatal);
+  EXPECT_EQ(log.Message(log.messageCount), "Fatal  : MdR ArcInv !  (2)");
+}
+
 TEST(Measurements, SpanAngleFailureIsReported) {
   test::CalcRun p;
   test::SelfDefinedBlock(p.connection, 50, 2, 24);

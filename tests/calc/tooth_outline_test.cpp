@@ -22,11 +22,7 @@ double D(Extended v) {
 // A connection of z teeth of module m without profile shift of its own, the tool's tip
 // radius rho.
 model::SpecState Connection(int z, Extended rho, Extended m = 2) {
-  test::CalcRun c;
-  test::SelfDefinedBlock(c.connection, m * z + 1.1L * m, m, z);
-  c.connection.r1 = c.connection.r2 = rho;
-  RecalcAll(c.connection, c.nf, c.cancel);
-  return c.connection;
+  return test::CalculatedBlock(m * z + 1.1L * m, m, z, rho);
 }
 
 const FigPolyline& Outline(const Figure& f) {

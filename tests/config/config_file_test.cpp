@@ -1,6 +1,7 @@
 // KV40.cfg on disk: the configuration folder, the shipped fall-back, writing, folder checks.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -118,9 +119,121 @@ TEST(ReadConfig, AFifoOrFolderIsRefusedAndTheShippedFileServes) {
     t.p.configDir = Slash(home.path());
     EXPECT_TRUE(ReadConfig(t.p, kScreen));
     EXPECT_EQ(t.ui.MessageTexts(),
-              std::vector<std::string>{"Datei " + own.string() + " kann nicht gelesen werden !"});
+              std::vector<std::string>{"Datei " + own.string() + " kann nicht gelesen werden !" +
+                                       " Die mitgelieferten Einstellungen gelten."});
     EXPECT_EQ(t.p.config.dataDir, BundledDataDir());
   }
+}
+
+// The lines of a written configuration, each with its CR LF.
+std::vector<std::string> ConfigFileLines(const Config& c) {
+  std::vector<std::string> lines;
+  for (const std::string& line : ConfigLines(c))
+    lines.push_back(line + "\r\n");
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t count) {
+  std::string bytes;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i)
+    bytes += lines[i];
+  return bytes;
+}
+
+TEST(ReadConfig, ADamagedFileIsNamedOnceWithWhatIsWrongAndTheShippedOneServes) {
+  Config own;
+  own.linesPerPage = 50;
+  const std::vector<std::string> lines = ConfigFileLines(own);
+  std::string cut = Joined(lines, 61);  // line 61 is a key line, never empty
+  cut.resize(cut.size() - 2);  // the last line without its line end
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string problem;  // after "Datei <file> "
+  };
+  const Case cases[] = {
+      {"empty", "", "ist leer !"},
+      {"only line ends", "\r\n\r\n", "ist leer !"},
+      {"binary",
+       "KV40 Konfiguration\r\n\x7f"
+       "ELF\x02\x01\x01\0\0",
+       "ist keine Textdatei "
+       "(Steuerzeichen in Zeile 2) !"},
+      {"cut in the middle of a line", cut, "ist unvollständig (sie endet in Zeile 61) !"},
+      {"ended between two stops", Joined(lines, 40), "ist unvollständig (sie endet in Zeile 40) !"},
+      {"a key without its value", Joined(lines, 27), "ist unvollständig (sie endet in Zeile 27) !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir home;
+    test::WriteBytes(home / "KV40.cfg", c.bytes);
+    test::TestProgram t;
+    t.p.configDir = Slash(home.path());
+    bool usedOwn = true;
+    EXPECT_TRUE(ReadConfig(t.p, kScreen, &usedOwn));
+    EXPECT_FALSE(usedOwn);
+    EXPECT_EQ(t.ui.MessageTexts(),
+              std::vector<std::string>{"Datei " + (home / "KV40.cfg").string() + " " + c.problem +
+                                       " Die mitgelieferten Einstellungen gelten."});
+    EXPECT_EQ(t.p.config.linesPerPage, 66);  // the shipped file's
+    EXPECT_EQ(t.p.config.dataDir, BundledDataDir());
+  }
+}
+
+TEST(ReadConfig, AFileEndingWhereOlderFilesEndIsNoDamage) {
+  // after "Druckerschnittstelle" (entry 12) and after "HTML Browser" (entry 62)
+  const std::vector<std::string> lines = ConfigFileLines(Config{});
+  for (const char* last : {"Druckerschnittstelle\r\n", "HTML Browser\r\n"}) {
+    SCOPED_TRACE(last);
+    const std::size_t key = static_cast<std::size_t>(
+        std::find(lines.begin(), lines.end(), std::string(last)) - lines.begin());
+    const std::size_t count = key + 2;  // its value the last line
+    ASSERT_LT(count, lines.size());
+    const ParseResult r = ParseConfig(base::SplitLines(Joined(lines, count)), "/s/", kScreen);
+    EXPECT_FALSE(r.complete);
+    EXPECT_NE(r.endedAfterStop, 0);
+    EXPECT_EQ(r.truncatedAt, 0u);
+  }
+}
+
+TEST(ReadConfig, EntriesThatCannotBeUsedKeepTheProgramsValueNamingTheirLines) {
+  Config own;
+  own.linesPerPage = 50;
+  std::vector<std::string> lines = ConfigFileLines(own);
+  // the values of entries 1 (layer 1), 6, 8 and 30 as a careless editor leaves them
+  const auto valueAfter = [&](const std::string& key) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i] == key + "\r\n") return i + 1;
+    }
+    ADD_FAILURE() << key;
+    return std::size_t{0};
+  };
+  const std::size_t layer = valueAfter("Layer"), style = valueAfter("Textstil CAD"),
+                    angle = valueAfter("Textwinkel"), zoom = valueAfter("Zoomfaktor");
+  lines[layer] = "Bema/ssung\r\n";
+  lines[style] = "TXT\"8\r\n";
+  lines[angle] = "1e999\r\n";
+  lines[zoom] = "1e400\r\n";  // beyond a double, which DXF and IGES numbers are
+  test::TempDir home;
+  test::WriteBytes(home / "KV40.cfg", Joined(lines, lines.size()));
+  test::TestProgram t;
+  t.p.configDir = Slash(home.path());
+  bool usedOwn = false;
+  EXPECT_TRUE(ReadConfig(t.p, kScreen, &usedOwn));
+  EXPECT_TRUE(usedOwn);
+  EXPECT_EQ(t.p.config.linesPerPage, 50);  // the rest of the user's file serves
+  const Config program;
+  EXPECT_EQ(t.p.config.layerNames[1], program.layerNames[1]);
+  EXPECT_EQ(t.p.config.cadTextStyle, program.cadTextStyle);
+  EXPECT_EQ(t.p.config.cadTextAngle, program.cadTextAngle);
+  EXPECT_EQ(t.p.config.zoomFactor, program.zoomFactor);
+  const auto line = [](std::size_t i) { return "Zeile " + std::to_string(i + 1); };
+  EXPECT_EQ(t.ui.MessageTexts(),
+            std::vector<std::string>{
+                "Datei " + (home / "KV40.cfg").string() +
+                ", unbrauchbare Einträge (es gelten die Vorgabewerte): " + line(angle) +
+                ": Textwinkel \"1e999\"; " + line(zoom) + ": Zoomfaktor \"1e400\"; " + line(layer) +
+                ": Layer 1 \"Bema/ssung\"; " + line(style) + ": Textstil CAD \"TXT\"8\""});
 }
 
 TEST(ReadConfig, NoFileAtAllGivesDefaultsAndCancel) {

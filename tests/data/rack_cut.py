@@ -14,6 +14,8 @@ With "form": true it also prints where the cut tooth's flank leaves the involute
 the largest radius at which the cut leaves more than 0.2 um of material outside the involute of
 its flank (the fillet below the form circle), and with "probe": R, "beyond_at_probe", the
 material outside the involute at radius R (where the mating part's tip corner would touch).
+
+With "mode": "teeth_area" it prints instead the area of all teeth between root and tip circle.
 """
 import json
 import math
@@ -59,8 +61,9 @@ def shaft_cut(c):
     rf = r - c["haP0"] + c["xe"] * mn
     half = math.pi / z
     # blank: sector of the tip circle around the right flank and the space beside it
+    a0, a1 = c.get("sector", (-0.5, 1.5))
     sector = [(0.0, 0.0)] + [(ra * math.sin(t), ra * math.cos(t))
-                             for t in [-0.5 * half + 2.0 * half * k / 4000 for k in range(4001)]]
+                             for t in [half * (a0 + (a1 - a0) * k / 4000) for k in range(4001)]]
     blank = Polygon(sector)
     tooth = rack_tooth(c)
     reach = 1.3 * math.sqrt(max(ra * ra - rf * rf, 0.0)) / r + 0.05
@@ -124,8 +127,9 @@ def hub_cut(c):
     space = region.intersection(wedge).difference(tooth0.buffer(0)).difference(tooth1.buffer(0))
     rounded = space.buffer(-rho, resolution=256).buffer(rho, resolution=256)
     # the tooth side: what the rounded space leaves of the sector
+    a0, a1 = c.get("sector", (-0.5, 1.5))
     sector = Polygon([(0.0, 0.0)] + [(3 * rf * math.sin(t), 3 * rf * math.cos(t))
-                                      for t in [-0.5 * half, 1.5 * half]]).intersection(
+                                      for t in [a0 * half, a1 * half]]).intersection(
         Point(0, 0).buffer(rf + mn, resolution=2000)).difference(tip_disc)
     return sector.difference(rounded), rf, ra
 
@@ -150,6 +154,16 @@ def outline_samples(vertices):
                 for k in range(n)]
     pts.append(tuple(vertices[-1][:2]))
     return pts
+
+
+def teeth_area(c):
+    """Area of all teeth between root and tip circle: one pitch of the cut, from tooth centre to
+    tooth centre, times the number of teeth."""
+    c = dict(c, sector=(0.0, 2.0))
+    cut, rf, ra = (hub_cut if c["kind"] == "hub" else shaft_cut)(c)
+    band = Point(0, 0).buffer(max(rf, ra), resolution=8000).difference(
+        Point(0, 0).buffer(min(rf, ra), resolution=8000))
+    return c["z"] * cut.intersection(band).area
 
 
 def involute_angle(c, R):
@@ -204,6 +218,9 @@ def form_measures(c, cut, rf, ra, res):
 
 def main():
     c = json.load(sys.stdin)
+    if c.get("mode") == "teeth_area":
+        print(json.dumps({"teeth_area": teeth_area(c)}))
+        return
     cut, rf, ra = (hub_cut if c["kind"] == "hub" else shaft_cut)(c)
     half = math.pi / c["z"]
     samples = outline_samples(c["outline"])

@@ -75,6 +75,32 @@ TEST(ShowHelp, AMissingHelpFileIsNamedAndCancelsNothing) {
   EXPECT_EQ(HelpFileName(t.p, 3995), dir / "quentar.hlp");
 }
 
+TEST(ShowHelp, ADamagedHelpFileIsNamedAndTheShippedEntryFollows) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"empty", "", "ist leer !"},
+      {"binary", std::string("5030\r\nAbm\0\0\r\n", 13),
+       "ist keine Textdatei (Steuerzeichen in Zeile 2) !"},
+      {"cut off", "5030\r\nAbmessun", "ist abgeschnitten (Zeile 2 ohne Zeilenende) !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::TestProgram t;
+    t.p.config.pltDir = dir.path().string();
+    test::WriteBytes(dir / "kv40.hlp", c.bytes);
+    const HelpEntry e = FindHelpEntry(t.p, 5030);
+    const std::string head = "Datei " + (dir / "kv40.hlp").string() + " " + c.problem + " ";
+    EXPECT_TRUE(e.lines[0].starts_with(head)) << e.lines[0];
+    EXPECT_GT(e.lines[0].size(), head.size() + 5);  // the shipped entry's text follows
+    EXPECT_TRUE(e.found);
+  }
+}
+
 // The records of the graphic window's display list, as text.
 std::vector<std::string> Records(const app::Program& p) {
   return p.graphic.displayList.Lines();

@@ -67,6 +67,19 @@ TEST(MessageLog, TextsEqualInTheirFirst36CharactersCountOnce) {
   EXPECT_EQ(log.Message(1), "Fatal  : ArcCos(cos(alpha t)*d/da)>1");
 }
 
+TEST(MessageLog, AMessageRecordedFirstGoesBeforeTheOthersAndPushesTheEleventhOut) {
+  MessageLog log;
+  for (int i = 1; i <= kMaxMessages; ++i)
+    AddMessage(log, "Warnung: Nummer " + std::to_string(i));
+  AddMessageFirst(log, "Fehler : Zeile 15 keine Zahl !");
+  AddMessageFirst(log, "Fehler : Zeile 15 keine Zahl !");  // once
+  ASSERT_EQ(log.messageCount, kMaxMessages);
+  EXPECT_EQ(log.Message(1), "Fehler : Zeile 15 keine Zahl !");
+  EXPECT_EQ(log.Message(2), "Warnung: Nummer 1");
+  EXPECT_EQ(log.Message(11), "Warnung: Nummer 10");
+  EXPECT_FALSE(log.fatal);
+}
+
 TEST(MessageLog, ResetEmptiesTheLogAndClearsFatal) {
   MessageLog log;
   AddMessage(log, "Fatal  : z = 0 !");

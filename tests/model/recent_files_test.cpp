@@ -88,6 +88,41 @@ TEST(RecentFiles, EntriesAreAbsolutePaths) {
             (List{(dir / "k28.k40").string(), (dir / "sub/a.k40").string(), "", "/abs/b.k40"}));
 }
 
+TEST(RecentFiles, ADamagedFileIsNamedOnceAndTheListStaysEmpty) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty with folder: a folder in place of the file
+    bool folder;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"empty", "", false, "ist leer !"},
+      {"binary", std::string("KV40 Session /d/\r\n/d/a.k40\0\0\r\n", 30), false,
+       "ist keine Textdatei (Steuerzeichen in Zeile 2) !"},
+      {"cut off", "KV40 Session /d/\r\n/d/a.k", false,
+       "ist abgeschnitten (Zeile 2 ohne Zeilenende) !"},
+      {"a folder", "", true, "kann nicht gelesen werden !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "KV40.cff";
+    if (c.folder) {
+      std::filesystem::create_directory(file);
+    } else {
+      test::WriteBytes(file, c.bytes);
+    }
+    test::TestProgram t;
+    t.p.configDir = dir.path().string() + "/";
+    t.p.recentFiles = {"x", "x", "x", "x"};
+    LoadRecentFiles(t.p);
+    EXPECT_EQ(t.p.recentFiles, List{});
+    EXPECT_EQ(t.ui.MessageTexts(),
+              std::vector<std::string>{"Datei " + file.string() + " " + c.problem +
+                                       " Die Liste der zuletzt benutzten Dateien bleibt leer."});
+  }
+}
+
 TEST(RecentFiles, WriteFailuresAreNamed) {
   struct Case {
     int error;

@@ -50,8 +50,20 @@ std::vector<std::string> RecordedMessages() {
       // inputs the calculation refuses, results that are not finite
       "Fatal  : z nicht in 2..1000 !", "Fatal  : mn nicht in 0.05..100 !",
       "Fatal  : connKind nicht in 1..3 !", "Fatal  : KA nicht in 0.1..10 !",
-      "Fatal  : TN nicht in 0.001..1e7 !", "Fatal  : Tmax nicht in 0.001..1e7 !",
-      "Fatal  : ISO-Maß > 3150 mm !", "Fatal  : nicht endlich: Tszul"};
+      "Fatal  : TN nicht in 0..1e7 !", "Fatal  : Tmax nicht in 0..1e7 !",
+      "Fatal  : ISO-Maß > 3150 mm !", "Fatal  : nicht endlich: Tszul",
+      "Fatal  : fW nicht in 0.1..10 !", "Fatal  : Klambda nicht in 0.1..10 !",
+      "Fatal  : tolfeld1 nicht in 1..18 !", "Fatal  : tolfeld2 nicht in 1..6 !",
+      "Fatal  : r1 nicht in 0..1.42 !", "Fatal  : r2 nicht in 0..0.577 !",
+      "Fatal  : kmin nicht in 0..1.1 !", "Fehler : Zeile 15 keine Zahl !",
+      "Fehler : Zeile 104 keine Zahl !"};
+  for (const std::string f : {"fS1", "fS2", "fH1", "fH2", "fL1", "fL2"})
+    m.push_back("Fatal  : " + f + " nicht in 0.1..10 !");
+  for (const std::string part : {"1", "2"}) {
+    m.push_back("Fatal  : tolreihe" + part + " nicht in 1..9 !");
+    m.push_back("Fatal  : DM" + part + " nicht in 0.01..1000 !");
+    m.push_back("Fatal  : MdR ArcInv !  (" + part + ")");
+  }
   for (const std::string d : {"d1", "d2", "d3", "d4"})
     m.push_back("Fatal  : " + d + " nicht in 1..3150 !");
   for (const std::string b : {"b0", "b1", "b2"})

@@ -120,6 +120,28 @@ TEST_F(HelpFileTest, MissingFileGivesEmptyTexts) {
   EXPECT_EQ(Lookup("Fatal  : mn = 0 !"), std::make_pair(std::string(), std::string()));
 }
 
+TEST_F(HelpFileTest, ADamagedFileIsNamedAndTheShippedTextsServe) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"empty", "", "ist leer !"},
+      {"binary", std::string(kSmallHelp) + std::string("\0\x01\x02", 3),
+       "ist keine Textdatei (Steuerzeichen in Zeile 13) !"},
+      {"cut off", std::string(kSmallHelp).substr(0, 60),
+       "ist abgeschnitten (Zeile 4 ohne Zeilenende) !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteBytes(dir_ / "KV40.err", c.bytes);
+    EXPECT_EQ(ReadMessageHelp(p_).problem, "Datei " + (dir_ / "KV40.err").string() + " " +
+                                               c.problem + " Die mitgelieferten Texte gelten.");
+    EXPECT_TRUE(Lookup("Fatal  : z = 0 !").first.starts_with("Die Zähnezahl ist 0"));
+  }
+}
+
 TEST_F(HelpFileTest, FileNameIsFoundInAnyCase) {
   std::filesystem::rename(dir_ / "KV40.err", dir_ / "KV40.ERR");
   p_.config.pltDir = dir_.path().string();  // without the trailing separator

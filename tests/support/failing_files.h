@@ -12,7 +12,19 @@
 
 namespace kv40::test {
 
-enum class FileCall { Open, MakeUnique, Stat, Write, Sync, Close, ChangeMode, Rename, Remove };
+enum class FileCall {
+  Open,
+  MakeUnique,
+  Stat,
+  LinkStat,
+  Writable,
+  Write,
+  Sync,
+  Close,
+  ChangeMode,
+  Rename,
+  Remove
+};
 
 class FailingFiles final : public base::FileSystem {
  public:
@@ -28,6 +40,12 @@ class FailingFiles final : public base::FileSystem {
   }
   int Stat(const std::string& path, struct stat& st) override {
     return Fails(FileCall::Stat) ? error_ : FileSystem::Stat(path, st);
+  }
+  int LinkStat(const std::string& path, struct stat& st) override {
+    return Fails(FileCall::LinkStat) ? error_ : FileSystem::LinkStat(path, st);
+  }
+  int Writable(const std::string& path) override {
+    return Fails(FileCall::Writable) ? error_ : FileSystem::Writable(path);
   }
   int Write(int fd, std::string_view bytes) override {
     return Fails(FileCall::Write) ? error_ : FileSystem::Write(fd, bytes);

@@ -2,6 +2,7 @@
 #include "support/run_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,9 +19,16 @@ RunResult RunKv40(const std::vector<std::string>& args, const std::filesystem::p
   return RunProgram(KV40_BINARY, args, cwd, env);
 }
 
+RunResult RunKv40AsOrdinaryUser(const std::vector<std::string>& args,
+                                const std::filesystem::path& cwd,
+                                const std::map<std::string, std::string>& env) {
+  return RunProgram(KV40_BINARY, args, cwd, env, 0, true);
+}
+
 RunResult RunProgram(const std::string& binary, const std::vector<std::string>& args,
                      const std::filesystem::path& cwd,
-                     const std::map<std::string, std::string>& env, unsigned timeoutSeconds) {
+                     const std::map<std::string, std::string>& env, unsigned timeoutSeconds,
+                     bool asOrdinaryUser) {
   std::map<std::string, std::string> vars;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string kv = *e;
@@ -60,7 +68,13 @@ RunResult RunProgram(const std::string& binary, const std::vector<std::string>& 
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int in = open("/dev/null", O_RDONLY);
-    if (out < 0 || err < 0 || in < 0 || chdir(cwd.c_str()) != 0) _exit(127);
+    if (out < 0 || err < 0 || in < 0) _exit(127);
+    if (asOrdinaryUser && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUserId) != 0 ||
+         setuid(kOrdinaryUserId) != 0)) {
+      _exit(126);
+    }
+    if (chdir(cwd.c_str()) != 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);

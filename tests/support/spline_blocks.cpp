@@ -3,14 +3,24 @@
 
 #include <algorithm>
 
+#include "calc/driver.h"
+
 namespace kv40::test {
 
 void SelfDefinedBlock(model::SpecState& s, Extended dB, Extended m, int z) {
   model::InitDefaults(s);
   SetBlock(s, dB, m, z);
-  // the defaults have no load, which the calculation refuses
+  // the defaults have no load: with one every strength result is calculated
   s.TN = kBlockTN;
   s.Tmax = kBlockTmax;
+}
+
+model::SpecState CalculatedBlock(Extended dB, Extended m, int z, Extended rho) {
+  CalcRun c;
+  SelfDefinedBlock(c.connection, dB, m, z);
+  c.connection.r1 = c.connection.r2 = rho;
+  calc::RecalcAll(c.connection, c.nf, c.cancel);
+  return c.connection;
 }
 
 void SetBlock(model::SpecState& s, Extended dB, Extended m, int z) {

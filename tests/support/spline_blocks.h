@@ -24,6 +24,8 @@ struct CalcRun {
 inline constexpr Extended kBlockTN = 100;    // N m
 inline constexpr Extended kBlockTmax = 300;  // N m
 void SelfDefinedBlock(model::SpecState& s, Extended dB, Extended m, int z);
+// SelfDefinedBlock calculated, with the root radii (the tools' tip radii) rho of both parts.
+model::SpecState CalculatedBlock(Extended dB, Extended m, int z, Extended rho);
 // Only the block and the tolerance fields, leaving the rest of the state as it is.
 void SetBlock(model::SpecState& s, Extended dB, Extended m, int z);
 

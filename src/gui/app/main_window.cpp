@@ -24,6 +24,7 @@
 #include "cad/production_layout.h"
 #include "gui/app/animation_dialog.h"
 #include "gui/app/program_icon.h"
+#include "gui/app/progress_window.h"
 #include "gui/app/qt_translations.h"
 #include "gui/config/config_dialog.h"
 #include "gui/config/plot_program_dialog.h"
@@ -292,6 +293,18 @@ std::optional<docu::DrawingInfoForm> Thh::EditDrawingInfoForm(const docu::Drawin
 
 std::optional<docu::DocumentsForm> Thh::EditDocumentsForm(const docu::DocumentsForm& shown) {
   return docu::gui::RunDocumentSetupDialog(p_, shown, this);
+}
+
+void Thh::BeginProgress(const std::string& caption) {
+  progress_ = std::make_unique<ProgressWindow>(caption, this);
+}
+
+bool Thh::ProgressStep(int percent) {
+  return progress_ == nullptr || progress_->Step(percent);
+}
+
+void Thh::EndProgress() {
+  progress_.reset();
 }
 
 void Thh::BeginScan(int total) {

@@ -34,6 +34,7 @@ class TForm_hilfebild;
 namespace kv40::app {
 
 class AnimationDialog;
+class ProgressWindow;
 
 class Thh final : public cad::TFquengra, public Shell {
   Q_OBJECT
@@ -61,6 +62,9 @@ class Thh final : public cad::TFquengra, public Shell {
   void ShowSettings() override;
   void CloseWindow() override;
   void SetItemEnabled(const std::string& name, bool enabled) override;
+  void BeginProgress(const std::string& caption) override;
+  bool ProgressStep(int percent) override;
+  void EndProgress() override;
 
   // ---- the documentation dialogs and the file table's windows ----
   std::optional<docu::ChangeEntryForm> EditChangeEntryForm(
@@ -110,6 +114,7 @@ class Thh final : public cad::TFquengra, public Shell {
   std::unique_ptr<QPrinter> printer_;  // the printer chosen in this run, made when first used
   std::unique_ptr<help::gui::TForm_hilfebild> helpImages_;  // the help-image manager's window
   std::unique_ptr<report::gui::ScanProgress> scan_;         // while the file table scans
+  std::unique_ptr<ProgressWindow> progress_;                // while a long job runs
   QPointer<AnimationDialog> animation_;                     // while a presentation runs
   QPointer<QDialog> demoTable_;
   QLabel* statusMessages_ = nullptr;       // "n Meldungen" in the status line

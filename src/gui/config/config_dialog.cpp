@@ -72,6 +72,14 @@ class Tconfig final : public QDialog {
   // The folders are checked as at start-up; a bad one is reported and nothing is stored.
   bool Store() {
     model::Config c = TakeValues();
+    model::Config checked = c;
+    std::string unusable;
+    for (const RefusedEntry& e : ResetUnusableEntries(checked))
+      unusable += (unusable.empty() ? "" : ", ") + e.name;
+    if (!unusable.empty()) {
+      model::ShowError(p_, "Unbrauchbarer Wert: " + unusable + " !");
+      return false;
+    }
     const auto faults = CompleteAndCheckFolders(c, StartFolder(p_));
     for (const FolderFault& f : faults)
       model::ShowError(p_, f.message);

@@ -8,6 +8,7 @@
 
 #include "calc/driver.h"
 #include "calc/input_aids.h"
+#include "calc/input_ranges.h"
 #include "gui/model/input_dialog.h"
 #include "gui/model/input_dialogs.h"
 #include "tables/lookups.h"
@@ -166,6 +167,23 @@ class DimensionDialog final : public InputDialog {
   void TakeValues(SpecState& s) override {
     InputDialog::TakeValues(s);
     s.abm = selfDefined_->isChecked() ? 2 : 1;
+  }
+
+  // The root radii and the tip chamfer must leave a tool tip and a flank of this block.
+  void UpdateRanges(bool othersGood) override {
+    SpecState s = Current();
+    TakeValues(s);
+    ValueEdit* r1 = Number("Edit_r1");
+    ValueEdit* r2 = Number("Edit_r2");
+    ValueEdit* k = Number("Edit_k");
+    if (!othersGood || !calc::RoundingLimitsApply(s)) {
+      for (ValueEdit* e : {r1, r2, k})
+        e->ClearRange();
+      return;
+    }
+    r1->SetRange(calc::RootRadiusRange(s, 2));
+    r2->SetRange(calc::RootRadiusRange(s, 1));
+    k->SetRange(calc::TipChamferRange(s));
   }
 
   QPushButton *buttonZ_, *buttonD3_, *buttonD4_, *database_;

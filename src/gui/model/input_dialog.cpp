@@ -214,7 +214,7 @@ QLineEdit* InputDialog::Text(const char* name) const {
   return nullptr;
 }
 
-void InputDialog::accept() {
+bool InputDialog::RefuseFirstBadField() {
   for (ValueEdit* edit : findChildren<ValueEdit*>()) {
     if (!edit->isEnabled()) continue;  // shows what the dialog fills in itself
     const QString refusal = edit->Refusal();
@@ -224,8 +224,16 @@ void InputDialog::accept() {
     edit->RestoreShown();
     edit->setFocus();
     edit->selectAll();
-    return;
+    return true;
   }
+  return false;
+}
+
+void InputDialog::accept() {
+  UpdateRanges(false);
+  if (RefuseFirstBadField()) return;
+  UpdateRanges(true);
+  if (RefuseFirstBadField()) return;
   QDialog::accept();
 }
 

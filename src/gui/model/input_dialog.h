@@ -61,6 +61,7 @@ class ValueEdit final : public QLineEdit {
     range_ = range;
     zeroAccepted_ = zeroMeansDefault;
   }
+  void ClearRange() { range_.reset(); }
   // Empty when the text is a number within the range; else the message that refuses it.
   QString Refusal() const;
   // Shows the value of the last SetValue again.
@@ -168,6 +169,10 @@ class InputDialog : public QDialog {
   // The bound edits by object name.
   ValueEdit* Number(const char* name) const;
   QLineEdit* Text(const char* name) const;
+  // The ranges of fields whose limits follow from other fields: OK first takes them away
+  // (othersGood false), checks every field, then sets them from the other fields
+  // (othersGood true) and checks again.
+  virtual void UpdateRanges(bool /*othersGood*/) {}
 
   // "OK", "Abbrechen" and, with a help number, "&Hilfe" (and "Hilfe&bild").
   QHBoxLayout* ButtonRow(int helpNumber, bool withImage);
@@ -193,6 +198,8 @@ class InputDialog : public QDialog {
   SpecState work_;  // the units toggle's copy
   std::vector<std::pair<const NumberField*, ValueEdit*>> numbers_;
   std::vector<std::pair<const TextField*, QLineEdit*>> texts_;
+  // Refuses the first enabled field that holds no number or one outside its range.
+  bool RefuseFirstBadField();
   std::vector<std::pair<QLabel*, ValueEdit*>> units_;
 };
 

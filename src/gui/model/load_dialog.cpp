@@ -29,15 +29,16 @@ constexpr NumberField kLoadFields[] = {
     {"Edit_ka", "Anwendungsfaktor KA", Quantity::Real, kNumber<&SpecState::KA>, 6120,
      &calc::kApplicationFactorRange},
     {"Edit_klambda", "Lastverteilungsfaktor K lambda", Quantity::Real, kNumber<&SpecState::Klambda>,
-     6130},
-    {"Edit_fw", "Lastrichtungswechselfaktor fW", Quantity::Real, kNumber<&SpecState::fW>, 6160},
+     6130, &calc::kLoadFactorRange},
+    {"Edit_fw", "Lastrichtungswechselfaktor fW", Quantity::Real, kNumber<&SpecState::fW>, 6160,
+     &calc::kLoadFactorRange},
 };
 // Under the heading "Lastspitzenhäufigkeitsfaktor fL".
 constexpr NumberField kPeakFields[] = {
-    {"Edit_fl1", "Welle", Quantity::Real, kPartNumber<&SpecState::fL, 1>, 6170, nullptr, false,
-     nullptr, "Lastspitzenhäufigkeitsfaktor fL Welle"},
-    {"Edit_fl2", "Nabe", Quantity::Real, kPartNumber<&SpecState::fL, 2>, 6170, nullptr, false,
-     nullptr, "Lastspitzenhäufigkeitsfaktor fL Nabe"},
+    {"Edit_fl1", "Welle", Quantity::Real, kPartNumber<&SpecState::fL, 1>, 6170,
+     &calc::kLoadFactorRange, false, nullptr, "Lastspitzenhäufigkeitsfaktor fL Welle"},
+    {"Edit_fl2", "Nabe", Quantity::Real, kPartNumber<&SpecState::fL, 2>, 6170,
+     &calc::kLoadFactorRange, false, nullptr, "Lastspitzenhäufigkeitsfaktor fL Nabe"},
 };
 
 class LoadDialog final : public InputDialog {

@@ -33,10 +33,10 @@ constexpr NumberField kNumbers[] = {
      Quantity::Stress, kRoundedPartNumber<&SpecState::Re, i>, 5310, &calc::kYieldRange, false,
      nullptr, i == 1 ? "Streckgrenze Re Welle" : "Streckgrenze Re Nabe"},
     {i == 1 ? "Edit_fs1" : "Edit_fs2", "Stützfaktor fS", Quantity::Real,
-     kPartNumber<&SpecState::fS, i>, 5400, nullptr, false, nullptr,
+     kPartNumber<&SpecState::fS, i>, 5400, &calc::kMaterialFactorRange, false, nullptr,
      i == 1 ? "Stützfaktor fS Welle" : "Stützfaktor fS Nabe"},
     {i == 1 ? "Edit_fh1" : "Edit_fh2", "Härteeinflußfaktor fH", Quantity::Real,
-     kPartNumber<&SpecState::fH, i>, 5410, nullptr, false, nullptr,
+     kPartNumber<&SpecState::fH, i>, 5410, &calc::kMaterialFactorRange, false, nullptr,
      i == 1 ? "Härteeinflußfaktor fH Welle" : "Härteeinflußfaktor fH Nabe"},
 };
 

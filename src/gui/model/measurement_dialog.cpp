@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "calc/input_aids.h"
+#include "calc/input_ranges.h"
 #include "calc/measure.h"
 #include "gui/model/input_dialog.h"
 #include "gui/model/input_dialogs.h"
@@ -20,9 +21,9 @@ constexpr int kHelpMeasurement = 9020;
 // In two columns, shaft and hub, under the labels of the rows.
 constexpr NumberField kFields[] = {
     {"Edit_dm1", "Kugel-und Rollendurchmesser DM", Quantity::Length, kPartNumber<&SpecState::DM, 1>,
-     0, nullptr, false, nullptr, "Kugel-und Rollendurchmesser DM Welle"},
+     0, &calc::kBallRange, false, nullptr, "Kugel-und Rollendurchmesser DM Welle"},
     {"Edit_dm2", "Kugel-und Rollendurchmesser DM", Quantity::Length, kPartNumber<&SpecState::DM, 2>,
-     0, nullptr, false, nullptr, "Kugel-und Rollendurchmesser DM Nabe"},
+     0, &calc::kBallRange, false, nullptr, "Kugel-und Rollendurchmesser DM Nabe"},
     {"Edit_k1", "Messzaehnezahl k", Quantity::Real, kRoundedPartNumber<&SpecState::k, 1>, 0,
      nullptr, false, nullptr, "Messzaehnezahl k Welle"},
     {"Edit_k2", "Messzaehnezahl k", Quantity::Real, kRoundedPartNumber<&SpecState::k, 2>, 0,

@@ -159,10 +159,26 @@ TEST(InputDialogs, OkRefusesFieldsWithoutANumberOrOutOfRangeNamingThem) {
        "Anwendungsfaktor KA: Gültiger Wertebereich: 0.1 .. 10 !"},
       {"a negative peak torque",
        [](app::Program& p) { app::StoreInput(p, RunLoadDialog(p, nullptr)); }, "Edit_tmax", "-5",
-       "Maximales Drehmoment Tmax: Gültiger Wertebereich: 0.001 .. 10000000 !"},
+       "Maximales Drehmoment Tmax: Gültiger Wertebereich: 0 .. 10000000 !"},
       {"no hub strength",
        [](app::Program& p) { app::StoreInput(p, RunMaterialDialog(p, nullptr)); }, "Edit_re2", "x",
        "Streckgrenze Re Nabe: Ungültige Eingabe \"x\" !"},
+      {"a negative support factor",
+       [](app::Program& p) { app::StoreInput(p, RunMaterialDialog(p, nullptr)); }, "Edit_fs1",
+       "-1.2", "Stützfaktor fS Welle: Gültiger Wertebereich: 0.1 .. 10 !"},
+      {"no load direction factor",
+       [](app::Program& p) { app::StoreInput(p, RunLoadDialog(p, nullptr)); }, "Edit_fw", "0",
+       "Lastrichtungswechselfaktor fW: Gültiger Wertebereich: 0.1 .. 10 !"},
+      {"no ball", [](app::Program& p) { app::StoreInput(p, RunMeasurementDialog(p, nullptr)); },
+       "Edit_dm1", "0",
+       "Kugel-und Rollendurchmesser DM Welle: Gültiger Wertebereich: 0.01 .. 1000 !"},
+      // the limits that follow from the block: the tool's tip and the hub's tooth depth
+      {"a root radius beyond the tool's tip",
+       [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); }, "Edit_r1",
+       "1.5", "Fußausrundungsradius Nabe r1 max: Gültiger Wertebereich: 0 .. 1.42 !"},
+      {"a negative tip chamfer",
+       [](app::Program& p) { app::StoreInput(p, RunDimensionDialog(p, nullptr)); }, "Edit_k",
+       "-0.2", "Kopfkantenbruch Nabe k min: Gültiger Wertebereich: 0 .. 1.1 !"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
