@@ -255,8 +255,7 @@ void RecalcAll(model::SpecState& s, const base::NumberFormat& nf, bool& cancel) 
   // also after a calculation that ended early; they add table values to diameters already
   // checked, so the state stays as finite as CalcSpline found it
   DiameterLimits(s, cancel);
-  BlockDesignations(s, nf);
-  NoteUnreadNumber(s);
+  BlockDesignations(s, nf);  // CalcSpline has named an unread number line already
 }
 
 void RecalcDimensions(model::SpecState& s, const base::NumberFormat& nf, bool& cancel,

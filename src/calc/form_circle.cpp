@@ -19,7 +19,7 @@ Extended GeneratedFormDiameter(const model::SpecState& s, int part, Extended xe)
   if (g.internal()) {
     d = InvoluteStartDiameter(g, model::ToothFormOptions{});
   } else {
-    d = 2 * ExactRootFillet(g, 0, fig).meetRadius;
+    d = 2 * ExactRootFillet(g, 1, fig).meetRadius;  // the meeting point is all it needs
   }
   return fig.ok() && std::isfinite(d) ? d : kNone;
 }

@@ -143,7 +143,14 @@ GeneratedFillet ExactRootFillet(const ToothGear& g, int steps, Figure& fig) {
   Extended gammaMeet = gammaEnd;
   bool wasInside = false;
   Extended prev = 0;
-  for (int k = 0; k <= kMeetingScan; ++k) {
+  // No undercut where the hand-over point (the end of the tool's straight flank, rounding
+  // height above the centre) stays above the interference point of the line of action, r sin²α
+  // below the pitch line: then the fillet meets the involute there and needs no scan. Cases
+  // near that limit are scanned as all others.
+  const Extended sinA = std::sin(g.alpha);
+  const Extended handOverDepth = g.hc() + g.rhoaP0 * sinA;
+  const bool undercutFree = g.beta == 0 && handOverDepth < r * sinA * sinA - 1e-9L * g.mn;
+  for (int k = undercutFree ? kMeetingScan + 1 : 0; k <= kMeetingScan; ++k) {
     const Extended gamma = gammaEnd * k / kMeetingScan;
     bool defined = false;
     const Extended d = outside(at(gamma), defined);

@@ -3,10 +3,12 @@
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
 #include <Standard_Failure.hxx>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "cad/step_module/solid_build.h"
 
@@ -50,10 +52,12 @@ void Build(const Kv40SolidRequest& q, Kv40SolidResult& r) {
     next();
   }
   if (r.deviation > q.tolerance) {
-    char text[160];
-    std::snprintf(text, sizeof text, "Zahnform weicht %.3g mm von den exakten Punkten ab",
-                  r.deviation);
-    throw BuildError{text};
+    // the number without the process locale (a German desktop would give a decimal comma)
+    char number[32];
+    const auto end =
+        std::to_chars(number, number + sizeof number, r.deviation, std::chars_format::general, 3);
+    throw BuildError{"Zahnform weicht " + std::string(number, end.ptr) +
+                     " mm von den exakten Punkten ab"};
   }
   if (q.fitCheck && q.partCount == 2) {
     const Fit fit = CheckFit(shapes[0], shapes[1]);
