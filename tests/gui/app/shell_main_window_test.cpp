@@ -211,6 +211,13 @@ TEST(ShellMainWindow, AFailedEditShowsTheMessageList) {
     auto* z = w.findChild<QLineEdit*>("Edit_z");
     ASSERT_NE(z, nullptr);
     z->setText("30");  // no DIN 5482 row of that module has 30 teeth
+    // and the block leaves no tool tip for a root radius: the fields take 0, the
+    // calculation refuses the block
+    for (const char* name : {"Edit_r1", "Edit_r2"}) {
+      auto* r = w.findChild<QLineEdit*>(name);
+      ASSERT_NE(r, nullptr);
+      r->setText("0");
+    }
     auto* ok = w.findChild<QAbstractButton*>("Button_ok");
     ASSERT_NE(ok, nullptr);
     ok->click();
