@@ -153,13 +153,18 @@ void HelpImages(Program& p, Shell&) {
   p.cancel = false;
 }
 // The Database menu: the tables in the browser, for editing.
+// The browser's help (F1, its help image, a refused cell) is the menu item's.
+constexpr int kDin5482Help = 4355, kMaterialHelp = 4360, kMaterialTypeHelp = 4365;
 void Din5482Table(Program& p, Shell&) {
+  p.helpContext = kDin5482Help;
   tables::ShowDin5482Table(p);
 }
 void MaterialTable(Program& p, Shell&) {
+  p.helpContext = kMaterialHelp;
   tables::ShowMaterialTable(p, tables::kEditTable);
 }
 void MaterialTypes(Program& p, Shell&) {
+  p.helpContext = kMaterialTypeHelp;
   tables::ShowMaterialTypes(p, tables::kEditTable);
 }
 // View → Ausdruck: the spline reports on the configured device.

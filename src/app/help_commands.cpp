@@ -6,10 +6,14 @@
 #include "app/commands.h"
 #include "config/config_file.h"
 #include "model/dialogs.h"
+#include "report/external_program.h"
 
 namespace kv40::app {
 namespace fs = std::filesystem;
 namespace {
+
+// Opens web pages and mail addresses with the desktop's programs.
+constexpr const char* kUrlOpener = "xdg-open";
 
 // Percent-encoding for a mailto field: everything but unreserved characters.
 std::string UrlEncoded(const std::string& text) {
@@ -56,12 +60,15 @@ void ShowManual(model::Session& p) {
     return;
   }
   const std::string browser = p.config.htmlBrowser.empty() ? "xdg-open" : p.config.htmlBrowser;
-  if (!p.GetDesktop().StartProgram(browser, manual.string())) {
-    model::ShowError(p, "Der Browser \"" + browser +
-                            "\" kann nicht gestartet werden. Bitte unter Datei -> Einstellungen, "
-                            "Seite Extern, einen Browser eintragen.");
-    p.cancel = true;
-  }
+  const std::string file = manual.string();
+  const bool started = report::StartWatchedProgram(
+      p, {browser, file}, "", [browser, file](const model::ProgramFailure& f) {
+        const std::string why = f.started ? report::ProgramFailureText(browser, file, f)
+                                          : "Der Browser \"" + browser +
+                                                "\" kann nicht gestartet werden.\nDatei: " + file;
+        return why + "\nBitte unter Datei -> Einstellungen, Seite Extern, einen Browser eintragen.";
+      });
+  if (!started) p.cancel = true;
 }
 
 std::string MailUrl(const model::Session& p) {
@@ -76,11 +83,18 @@ std::string MailUrl(const model::Session& p) {
 }
 
 void WriteMail(model::Session& p) {
-  if (!p.GetDesktop().OpenUrl(MailUrl(p))) {
-    model::ShowError(p, "Das E-Mail-Programm kann nicht gestartet werden. Bitte schreiben Sie an " +
-                            std::string(kMailAddress) + ".");
-    p.cancel = true;
-  }
+  // the desktop's mail program, through its opener
+  const bool started = report::StartWatchedProgram(
+      p, {kUrlOpener, MailUrl(p)}, "", [](const model::ProgramFailure& f) {
+        std::string text = std::string("Das E-Mail-Programm kann nicht gestartet werden (") +
+                           kUrlOpener +
+                           (f.started ? ", Exit-Code " + std::to_string(f.exitCode)
+                                      : std::string(" nicht gefunden")) +
+                           ").";
+        if (!f.said.empty()) text += "\n" + f.said;
+        return text + "\nBitte schreiben Sie an " + std::string(kMailAddress) + ".";
+      });
+  if (!started) p.cancel = true;
 }
 
 }  // namespace kv40::app

@@ -1,20 +1,14 @@
 // The plot program's file, arguments and start.
 #include "cad/plot_program.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <thread>
 
 #include "base/text.h"
 #include "cad/cad_text.h"
 #include "model/dialogs.h"
-
-extern char** environ;
+#include "report/external_program.h"
 
 namespace kv40::cad {
 namespace fs = std::filesystem;
@@ -41,30 +35,19 @@ std::string ResolveProgram(const std::string& program) {
   return program;
 }
 
-// posix_spawnp in folder dir, detached; 0 or the errno of the failure.
-int Spawn(const std::vector<std::string>& argv, const std::string& dir) {
-  std::vector<char*> args;
-  for (const std::string& a : argv)
-    args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attr;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawnattr_init(&attr);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return rc;
-  std::thread([pid] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-  return 0;
+// What the user is told when the plot program did not do its work: the drawing's file and,
+// where the program made one beside it, the PDF file.
+std::string PlotFailureText(const std::string& program, const std::string& plotFile,
+                            const model::ProgramFailure& f) {
+  std::string text = "Das Plotprogramm \"" + program + "\" ist ";
+  text += f.signal != 0 ? "durch Signal " + base::IntToText(f.signal) + " beendet worden."
+                        : "mit Exit-Code " + base::IntToText(f.exitCode) + " beendet.";
+  if (!f.said.empty()) text += "\n" + f.said;
+  text += "\nDie Zeichnung liegt in " + plotFile + ".";
+  const fs::path pdf = fs::path(plotFile).replace_extension(".pdf");
+  std::error_code ec;
+  if (fs::is_regular_file(pdf, ec)) text += "\nDie PDF-Datei liegt in " + pdf.string() + ".";
+  return text;
 }
 
 }  // namespace
@@ -144,18 +127,13 @@ bool StartPlotProgram(GraphicSession& p, const std::string& commandLine,
   }
   const std::string program = args[0];
   args[0] = ResolveProgram(program);
-  const int err = Spawn(args, fs::path(plotFile).parent_path().string());
-  if (err == 0) return true;
-  std::string text;
-  if (err == ENOMEM) {
-    text = "out of memory !";
-  } else if (err == ENOENT || err == ENOTDIR) {
-    text = "file not found";
-  } else {
-    text = "Exec error " + base::IntToText(err);
-  }
-  p.drawing.messages.Add(text + ": " + program);
-  model::ShowError(p, text + ": " + program);
+  const bool started = report::StartWatchedProgram(
+      p, args, fs::path(plotFile).parent_path().string(),
+      [program, plotFile](const model::ProgramFailure& f) {
+        return f.started ? PlotFailureText(program, plotFile, f) : "file not found: " + program;
+      });
+  if (started) return true;
+  p.drawing.messages.Add("file not found: " + program);
   p.cancel = true;
   return false;
 }

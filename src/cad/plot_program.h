@@ -48,10 +48,11 @@ std::string PlotPdfFile(const std::string& plotFile);
 // case) becomes plotFile; when none does, plotFile is added at the end.
 std::vector<std::string> PlotArguments(const std::string& commandLine, const std::string& plotFile);
 
-// Starts the plot program for plotFile in the plot file's folder, hidden and without waiting.
-// A program name without a folder is looked for beside KV40's own program first, then in
-// PATH. A start failure shows its message ("file not found", "out of memory !", "Exec error
-// <n>") and cancels; the plot file stays.
+// Starts the plot program for plotFile in the plot file's folder, hidden and without waiting,
+// and watches it. A program name without a folder is looked for beside KV40's own program
+// first, then in PATH. A program that is missing: "file not found: " + program and cancel.
+// One that ends with an error (at once or after the command): a message with its exit code,
+// what it said and where the drawing (and a PDF made of it) lies. The plot file stays.
 bool StartPlotProgram(GraphicSession& p, const std::string& commandLine,
                       const std::string& plotFile);
 

@@ -78,6 +78,31 @@ void ResolveFolders(model::Config& c, const fs::path& baseDir) {
   }
 }
 
+namespace {
+
+// The file's folder, absolute, with "/".
+std::string FolderOf(const fs::path& file) {
+  std::error_code ec;
+  return base::AddBackslash(fs::absolute(file, ec).parent_path().lexically_normal().string());
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const fs::path x = fs::weakly_canonical(fs::absolute(a, ec), ec);
+  const fs::path y = fs::weakly_canonical(fs::absolute(b, ec), ec);
+  return base::AddBackslash(x.string()) == base::AddBackslash(y.string());
+}
+
+// What the file said, as it can stand in a file in folder: relative folders stay relative
+// only in the folder they are relative to.
+model::Config FiledFor(const model::ConfigOrigin& origin, const std::string& folder) {
+  model::Config filed = origin.filed;
+  if (!SameFolder(origin.folder, folder)) ResolveFolders(filed, origin.folder);
+  return filed;
+}
+
+}  // namespace
+
 ConfigFileRead ReadConfigFileChecked(const fs::path& file, const std::string& startDir,
                                      const ScreenInfo& screen) {
   ConfigFileRead out;
@@ -105,6 +130,7 @@ ConfigFileRead ReadConfigFileChecked(const fs::path& file, const std::string& st
   std::error_code ec;
   ResolveFolders(parsed.config, fs::absolute(file, ec).parent_path());
   out.config = std::move(parsed.config);
+  out.filed = std::move(parsed.filed);
   return out;
 }
 
@@ -116,9 +142,8 @@ std::optional<model::Config> ReadConfigFile(const fs::path& file, const std::str
 namespace {
 
 // Reads one candidate; says what is wrong with it, and which entries it could not use.
-std::optional<model::Config> ReadCandidate(model::Session& p, const fs::path& file,
-                                           const std::string& startDir, const ScreenInfo& screen,
-                                           bool last) {
+ConfigFileRead ReadCandidate(model::Session& p, const fs::path& file, const std::string& startDir,
+                             const ScreenInfo& screen, bool last) {
   ConfigFileRead read = ReadConfigFileChecked(file, startDir, screen);
   if (!read.problem.empty()) {
     model::ShowError(p, read.problem + (last ? " Die Vorgabewerte gelten."
@@ -128,7 +153,7 @@ std::optional<model::Config> ReadCandidate(model::Session& p, const fs::path& fi
     model::ShowError(p, "Datei " + file.string() + ", unbrauchbare Einträge (es gelten die " +
                             "Vorgabewerte): " + read.refused);
   }
-  return std::move(read.config);
+  return read;
 }
 
 }  // namespace
@@ -140,15 +165,21 @@ bool ReadConfigFrom(model::Session& p, const fs::path& file, const fs::path& fal
     std::error_code ec;
     startDir = fs::current_path(ec).string();
   }
-  std::optional<model::Config> c = ReadCandidate(p, file, startDir, screen, false);
-  if (usedOwn != nullptr) *usedOwn = c.has_value();
-  if (!c) c = ReadCandidate(p, fallback, startDir, screen, true);
-  if (!c) {
+  fs::path readFrom = file;
+  ConfigFileRead c = ReadCandidate(p, file, startDir, screen, false);
+  if (usedOwn != nullptr) *usedOwn = c.config.has_value();
+  if (!c.config) {
+    c = ReadCandidate(p, fallback, startDir, screen, true);
+    readFrom = fallback;
+  }
+  if (!c.config) {
     p.config = MissingFileDefaults(screen);
+    p.configOrigin = {};
     p.cancel = true;
     return false;
   }
-  p.config = std::move(*c);
+  p.config = std::move(*c.config);
+  p.configOrigin = {true, std::move(c.filed), p.config, FolderOf(readFrom)};
   return true;
 }
 
@@ -176,7 +207,11 @@ bool WriteConfig(model::Session& p) {
     return false;
   }
   base::SafeTextWriter writer(ConfigFileName(p));
-  for (const std::string& line : ConfigLines(p.config))
+  const model::ConfigOrigin& origin = p.configOrigin;
+  const std::vector<std::string> lines =
+      origin.known ? ConfigLinesKeeping(p.config, origin.started, FiledFor(origin, p.configDir))
+                   : ConfigLines(p.config);
+  for (const std::string& line : lines)
     writer.WriteLine(line);
   if (!writer.Commit()) {
     model::ReportCreateError(p, writer.error());

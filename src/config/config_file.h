@@ -30,6 +30,7 @@ void ResolveFolders(model::Config& c, const std::filesystem::path& baseDir);
 // stays the user's. A file that is there but cannot be used (unreadable, empty, binary, cut
 // off) is named in one error with what is wrong; entries that cannot be used are named with
 // their lines and keep the program's own values. usedOwn: whether the user's file serves.
+// p.configOrigin remembers what the file held.
 bool ReadConfig(model::Session& p, const ScreenInfo& screen, bool* usedOwn = nullptr);
 bool ReadConfig(model::Session& p, int screenWidth, int screenHeight, bool* usedOwn = nullptr);
 // ReadConfig with the two candidate files given.
@@ -43,6 +44,7 @@ struct ConfigFileRead {
   std::optional<model::Config> config;  // empty when the file is missing or cannot be used
   std::string problem;                  // why a file that is there cannot be used
   std::string refused;                  // the entries that kept the program's own value
+  model::Config filed;                  // the values as the file holds them (configOrigin)
 };
 ConfigFileRead ReadConfigFileChecked(const std::filesystem::path& file, const std::string& startDir,
                                      const ScreenInfo& screen);
@@ -51,7 +53,10 @@ std::optional<model::Config> ReadConfigFile(const std::filesystem::path& file,
                                             const std::string& startDir, const ScreenInfo& screen);
 
 // Writes p.config to the configuration folder (created when missing), safely: a failed
-// write leaves the old file. On failure the error message, p.cancel and false.
+// write leaves the old file. Every setting still as it was read and completed keeps the
+// text of the file it came from (p.configOrigin): automatic values stay automatic, relative
+// folders relative (in the folder they are relative to). On failure the error message,
+// p.cancel and false.
 bool WriteConfig(model::Session& p);
 
 // Fills empty folder settings (the temporary folder with DefaultTempDir, the others with

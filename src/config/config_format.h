@@ -26,6 +26,7 @@ inline constexpr int kNominalScreenHeight = 768;
 
 struct ParseResult {
   model::Config config;
+  model::Config filed;        // the values as the file holds them: no correction, no screen size
   bool complete = false;      // every entry was in the file
   int endedAfterStop = 0;     // the stop point after which the file ended; 0: elsewhere
   std::size_t linesRead = 0;  // title lines included
@@ -67,6 +68,10 @@ model::Config MissingFileDefaults(const ScreenInfo& screen);
 // The file's lines in UTF-8, title lines first. Numbers always use the decimal point and
 // the neutral decimal count, whatever the number settings say; entry 58 keeps its value.
 std::vector<std::string> ConfigLines(const model::Config& c);
+// The lines of c where an entry differs from started, and of filed where it does not: the
+// file keeps its own text (automatic values, relative folders) of every setting left alone.
+std::vector<std::string> ConfigLinesKeeping(const model::Config& c, const model::Config& started,
+                                            const model::Config& filed);
 // The file's bytes: CP437, CR LF after every line.
 std::string ConfigBytes(const model::Config& c);
 // How a real value is written: a whole number below 1 in the short form, else 7 decimals.

@@ -302,6 +302,7 @@ ParseResult ParseConfig(const base::TextLines& text, const std::string& startDir
     result.refused.push_back("Zeile " + std::to_string(line) + ": " + e.name + " " +
                              Quoted(text, line));
   }
+  result.filed = c;
   ApplyCorrections(c, startDir);
   // Files of that age had no graphic text settings of their own.
   if (result.endedAfterStop == 36) {

@@ -25,48 +25,84 @@ std::string OneLine(std::string_view text, int maxChars) {
   return s;
 }
 
+// Writes the entries in file order; each call of the layout walk is one entry (a key line
+// with its value lines, or a value line alone), so that two configurations can be compared
+// entry by entry.
 class Writer {
  public:
   void Key(const char* key) {
-    if (key != nullptr) lines_.emplace_back(key);
+    Begin();
+    Line(key);
   }
   void Text(const char* key, const std::string& v, int maxChars = 0) {
+    Begin();
     Put(key, OneLine(v, maxChars));
   }
   void TextUnlessEmpty(const char* key, const std::string& v) { Text(key, v); }
-  void Int(const char* key, int v) { Put(key, std::to_string(v)); }
-  template <class T>
-  void Word(const char* key, T v) {
+  void Int(const char* key, int v) {
+    Begin();
     Put(key, std::to_string(v));
   }
-  void Bool(const char* key, bool v) { Put(key, v ? "TRUE" : "FALSE"); }
+  template <class T>
+  void Word(const char* key, T v) {
+    Begin();
+    Put(key, std::to_string(v));
+  }
+  void Bool(const char* key, bool v) {
+    Begin();
+    Put(key, v ? "TRUE" : "FALSE");
+  }
   void NotFalse(const char* key, bool v) { Bool(key, v); }
-  void Char(const char* key, const std::string& v) { Put(key, OneLine(v, 1)); }
-  void Real(const char* key, Extended v) { Put(key, FormatConfigReal(v)); }
-  void SigReal(const char* key, Extended v) { Put(key, base::FormatSig(kFileFormat, v)); }
+  void Char(const char* key, const std::string& v) {
+    Begin();
+    Put(key, OneLine(v, 1));
+  }
+  void Real(const char* key, Extended v) {
+    Begin();
+    Put(key, FormatConfigReal(v));
+  }
+  void SigReal(const char* key, Extended v) {
+    Begin();
+    Put(key, base::FormatSig(kFileFormat, v));
+  }
   void Window(const char* key, const model::TextWindowRect& w) {
+    Begin();
     Put(key, std::to_string(w.left) + "|" + std::to_string(w.top) + "|" + std::to_string(w.width) +
                  "|" + std::to_string(w.height) + "|");
   }
   void PlotLines(const char* key, int count,
                  const std::array<std::string, model::kMaxPlotCommands>& lines) {
+    Begin();
     const int n = std::clamp(count, 1, model::kMaxPlotCommands);
-    Int(key, n);
+    Put(key, std::to_string(n));
     for (int i = 1; i < n; ++i)
-      Text(nullptr, lines[static_cast<std::size_t>(i)]);
+      Line(OneLine(lines[static_cast<std::size_t>(i)], 0));
   }
   void Stop(int) {}
 
-  std::vector<std::string> Take() { return std::move(lines_); }
+  std::vector<std::vector<std::string>> Take() { return std::move(entries_); }
 
  private:
+  void Begin() { entries_.emplace_back(); }
+  void Line(const char* text) {
+    if (text != nullptr) entries_.back().emplace_back(text);
+  }
+  void Line(std::string text) { entries_.back().push_back(std::move(text)); }
   void Put(const char* key, std::string value) {
-    Key(key);
-    lines_.push_back(std::move(value));
+    Line(key);
+    Line(std::move(value));
   }
 
-  std::vector<std::string> lines_;
+  std::vector<std::vector<std::string>> entries_;
 };
+
+std::vector<std::vector<std::string>> Entries(const model::Config& c) {
+  Writer writer;
+  writer.Key((std::string(model::kProgramShortName) + " Konfiguration").c_str());
+  writer.Key((std::string("Version ") + model::kProgramVersion).c_str());
+  layout::WalkEntries(writer, c);
+  return writer.Take();
+}
 
 }  // namespace
 
@@ -76,11 +112,25 @@ std::string FormatConfigReal(Extended value) {
 }
 
 std::vector<std::string> ConfigLines(const model::Config& c) {
-  Writer writer;
-  writer.Key((std::string(model::kProgramShortName) + " Konfiguration").c_str());
-  writer.Key((std::string("Version ") + model::kProgramVersion).c_str());
-  layout::WalkEntries(writer, c);
-  return writer.Take();
+  std::vector<std::string> lines;
+  for (auto& entry : Entries(c))
+    lines.insert(lines.end(), entry.begin(), entry.end());
+  return lines;
+}
+
+std::vector<std::string> ConfigLinesKeeping(const model::Config& c, const model::Config& started,
+                                            const model::Config& filed) {
+  const auto now = Entries(c);
+  const auto before = Entries(started);
+  const auto own = Entries(filed);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    // every walk gives the same entries; a plot command count is one entry with its lines
+    const bool same = i < before.size() && i < own.size() && now[i] == before[i];
+    const auto& entry = same ? own[i] : now[i];
+    lines.insert(lines.end(), entry.begin(), entry.end());
+  }
+  return lines;
 }
 
 std::string ConfigBytes(const model::Config& c) {

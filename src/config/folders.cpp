@@ -115,7 +115,17 @@ std::string StartFolder(const model::Session& p) {
 }
 
 void ValidateFolders(model::Session& p) {
-  for (const FolderFault& f : CompleteAndCheckFolders(p.config, StartFolder(p))) {
+  const model::Config before = p.config;
+  const std::vector<FolderFault> faults = CompleteAndCheckFolders(p.config, StartFolder(p));
+  // A folder the check filled in is no setting of the user's: it is written back as the
+  // file had it (an empty temporary folder stays empty, that is automatic).
+  model::Config& started = p.configOrigin.started;
+  for (std::string model::Config::*folder :
+       {&model::Config::tempDir, &model::Config::cadDir, &model::Config::dbfDir,
+        &model::Config::pltDir, &model::Config::ediDir, &model::Config::dataDir}) {
+    if (started.*folder == before.*folder) started.*folder = p.config.*folder;
+  }
+  for (const FolderFault& f : faults) {
     model::ShowError(p, f.message);
     if (f.which == FolderFault::Temp) AskTempDir(p);
   }

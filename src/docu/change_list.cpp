@@ -2,6 +2,7 @@
 #include "docu/change_list.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "base/format.h"
@@ -52,6 +53,17 @@ void EditLastChange(report::ReportSession& p, DocuForms& forms) {
 
 void DeleteLastChange(report::ReportSession& p) {
   if (p.docu.changeCount <= 0) return;
+  // asked first, "Nein" preselected: Enter never throws an entry away
+  const model::ChangeEntry& last =
+      p.docu.changeList[static_cast<std::size_t>(p.docu.changeCount - 1)];
+  bool drop = false;
+  if (!model::AskYesNo(p,
+                       "Änderung " + std::to_string(p.docu.changeCount) + " (\"" + last.changeText +
+                           "\", " + last.changeDate + ") löschen ?",
+                       drop) ||
+      !drop) {
+    return;
+  }
   --p.docu.changeCount;
   p.modified = true;
   PrintChangeList(p, kShowOnScreen);

@@ -32,6 +32,7 @@ struct TextWindowRect {
   int top = 40;
   int width = 700;
   int height = 440;
+  friend bool operator==(const TextWindowRect&, const TextWindowRect&) = default;
 };
 
 // Every entry of the file in file order; the number is the entry's place in the file.

@@ -1,22 +1,32 @@
 // The Desktop seam: what the program asks of the desktop around it (printing, starting
-// programs, URLs, clipboard, cursor, letting the event loop run during long work).
+// programs and watching them, clipboard, cursor, letting the event loop run during long work).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace kv40::model {
+
+// How a started program failed.
+struct ProgramFailure {
+  bool started = false;  // false: it could not be started at all (missing, not executable)
+  int exitCode = 0;      // its exit code, when it ended by itself
+  int signal = 0;        // the signal that ended it; 0: none
+  std::string said;      // the last lines of its error output
+};
+using FailureHandler = std::function<void(const ProgramFailure&)>;
 
 class Desktop {
  public:
   virtual ~Desktop() = default;
-  // Starts program with file as one argument, detached, without waiting.
-  virtual bool StartProgram(const std::string& program, const std::string& file) = 0;
-  virtual bool OpenUrl(const std::string& url) = 0;
-  // Starts program with file like StartProgram, then watches it for a moment: false also when
-  // it ends at once with an error (an opener that found no program for the file).
-  virtual bool StartProgramChecked(const std::string& program, const std::string& file) {
-    return StartProgram(program, file);
-  }
+  // Starts argv[0] (searched in PATH) with the further arguments, in folder dir (empty: the
+  // current one), in a session of its own, without a shell and without waiting, and watches
+  // it. When it cannot start, failed runs before the call returns false. When it ends with an
+  // exit code other than 0 or by a signal, failed runs then, also long after the command that
+  // started it (an opener that finds no program for the file ends so, often at once).
+  virtual bool StartWatched(const std::vector<std::string>& argv, const std::string& dir,
+                            FailureHandler failed) = 0;
   // False when the desktop knows no program for files of this MIME type (an opener would
   // find nothing); true when it knows one, or cannot tell.
   virtual bool HasDefaultProgram(const std::string& mimeType) {

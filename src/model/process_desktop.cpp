@@ -3,14 +3,18 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <utility>
+
+#include "base/utf8.h"
 
 extern char** environ;
 
@@ -26,9 +30,14 @@ int WaitFor(pid_t pid) {
   return status;
 }
 
-// Starts argv in a session of its own (wait: in ours); 0 when it could not start.
-pid_t Spawn(const std::vector<std::string>& argv, bool wait) {
-  if (argv.empty() || argv[0].empty()) return 0;
+// Starts argv in a session of its own (wait: in ours); 0 when it could not start. With dir
+// it starts in that folder, with errorOutput its error output goes there.
+pid_t Spawn(const std::vector<std::string>& argv, bool wait, const std::string& dir = {},
+            int errorOutput = -1, int* error = nullptr) {
+  if (argv.empty() || argv[0].empty()) {
+    if (error != nullptr) *error = ENOENT;
+    return 0;
+  }
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& a : argv)
@@ -39,6 +48,8 @@ pid_t Spawn(const std::vector<std::string>& argv, bool wait) {
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (errorOutput >= 0) posix_spawn_file_actions_adddup2(&actions, errorOutput, STDERR_FILENO);
+  if (!dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   posix_spawnattr_init(&attr);
   // A session of its own: the started program outlives us and ignores our terminal.
   if (!wait) posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
@@ -46,7 +57,41 @@ pid_t Spawn(const std::vector<std::string>& argv, bool wait) {
   const int rc = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
+  if (error != nullptr) *error = rc;
   return rc == 0 ? pid : 0;
+}
+
+// The last lines of an error output, as valid UTF-8.
+std::string LastLines(int fd) {
+  constexpr off_t kTail = 2000;
+  constexpr std::size_t kLines = 4;
+  constexpr std::size_t kLineChars = 200;
+  const off_t size = lseek(fd, 0, SEEK_END);
+  if (size <= 0) return {};
+  const off_t from = size > kTail ? size - kTail : 0;
+  std::string bytes(static_cast<std::size_t>(size - from), '\0');
+  const ssize_t n = pread(fd, bytes.data(), bytes.size(), from);
+  bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line;
+    for (std::size_t pos = start; pos < end;) {
+      const char32_t cp = base::DecodeUtf8(std::string_view(bytes).substr(0, end), pos);
+      if (cp >= 0x20 || cp == '\t') base::AppendUtf8(line, cp);
+    }
+    if (line.find_first_not_of(" \t") != std::string::npos) {
+      lines.push_back(base::CutChars(line, kLineChars));
+    }
+    start = end + 1;
+  }
+  if (from > 0 && !lines.empty()) lines.erase(lines.begin());  // cut off at its start
+  std::string out;
+  for (std::size_t i = lines.size() > kLines ? lines.size() - kLines : 0; i < lines.size(); ++i)
+    out += (out.empty() ? "" : "\n") + lines[i];
+  return out;
 }
 
 bool ExitedWell(int status) {
@@ -55,22 +100,51 @@ bool ExitedWell(int status) {
 
 }  // namespace
 
-bool RunProcessWatched(const std::vector<std::string>& argv, int graceMs,
-                       const std::function<void()>& idle) {
-  const pid_t pid = Spawn(argv, false);
-  if (pid == 0) return false;
+WatchedProcess::WatchedProcess(const std::vector<std::string>& argv, const std::string& dir) {
+  output_ = memfd_create("kv40-stderr", MFD_CLOEXEC);
+  pid_ = Spawn(argv, false, dir, output_, &startError_);
+}
+
+WatchedProcess::~WatchedProcess() {
+  if (pid_ > 0 && status_ < 0) {
+    const pid_t pid = pid_;
+    std::thread([pid] { WaitFor(pid); }).detach();
+  }
+  if (output_ >= 0) close(output_);
+}
+
+WatchedProcess::State WatchedProcess::Poll() {
+  if (pid_ <= 0) return State::Failed;
+  if (status_ < 0) {
+    int status = 0;
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) return State::Running;
+    status_ = done == pid_ ? status : 0;  // collected elsewhere: nothing known against it
+  }
+  return ExitedWell(status_) ? State::EndedWell : State::Failed;
+}
+
+ProgramFailure WatchedProcess::Failure() const {
+  ProgramFailure f;
+  f.started = pid_ > 0;
+  if (!f.started) {
+    f.said = std::strerror(startError_ != 0 ? startError_ : ENOENT);
+    return f;
+  }
+  if (status_ >= 0 && WIFSIGNALED(status_)) f.signal = WTERMSIG(status_);
+  if (status_ >= 0 && WIFEXITED(status_)) f.exitCode = WEXITSTATUS(status_);
+  if (output_ >= 0) f.said = LastLines(output_);
+  return f;
+}
+
+WatchedProcess::State WatchFor(WatchedProcess& process, int graceMs) {
   using Clock = std::chrono::steady_clock;
   const auto end = Clock::now() + std::chrono::milliseconds(graceMs);
-  while (Clock::now() < end) {
-    int status = 0;
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) return ExitedWell(status);
-    if (done < 0 && errno != EINTR) return false;
-    if (idle) idle();
+  for (;;) {
+    const WatchedProcess::State state = process.Poll();
+    if (state != WatchedProcess::State::Running || Clock::now() >= end) return state;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  std::thread([pid] { WaitFor(pid); }).detach();
-  return true;
 }
 
 bool RunProcess(const std::vector<std::string>& argv, bool wait) {
@@ -129,18 +203,13 @@ bool ProcessDesktop::HasDefaultProgram(const std::string& mimeType) {
   return DesktopHasDefaultProgram(mimeType);
 }
 
-bool ProcessDesktop::StartProgram(const std::string& program, const std::string& file) {
-  if (file.empty()) return RunProcess({program}, false);
-  return RunProcess({program, file}, false);
-}
-
-bool ProcessDesktop::StartProgramChecked(const std::string& program, const std::string& file) {
-  if (file.empty()) return RunProcessWatched({program}, kStartWatchMs, {});
-  return RunProcessWatched({program, file}, kStartWatchMs, {});
-}
-
-bool ProcessDesktop::OpenUrl(const std::string& url) {
-  return RunProcess({"xdg-open", url}, false);
+bool ProcessDesktop::StartWatched(const std::vector<std::string>& argv, const std::string& dir,
+                                  FailureHandler failed) {
+  WatchedProcess process(argv, dir);
+  if (WatchFor(process, kStartWatchMs) != WatchedProcess::State::Failed) return true;
+  const ProgramFailure f = process.Failure();
+  if (failed) failed(f);
+  return f.started;
 }
 
 void ProcessDesktop::ShowTextWindow(const std::string& path) {

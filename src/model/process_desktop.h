@@ -12,18 +12,46 @@
 
 namespace kv40::model {
 
+// A program started in a session of its own (it outlives us and ignores our terminal), with
+// standard input from /dev/null and its error output kept in memory, watched until it ends.
+class WatchedProcess {
+ public:
+  enum class State { Running, EndedWell, Failed };
+
+  // Starts argv[0] (searched in PATH) in folder dir (empty: the current one).
+  WatchedProcess(const std::vector<std::string>& argv, const std::string& dir);
+  // A program still running goes on; a helper thread collects its exit.
+  ~WatchedProcess();
+  WatchedProcess(const WatchedProcess&) = delete;
+  WatchedProcess& operator=(const WatchedProcess&) = delete;
+
+  // Looks without waiting. Failed: it could not start, ended with an exit code other than 0
+  // or by a signal.
+  State Poll();
+  // How it failed, with the last lines of its error output.
+  ProgramFailure Failure() const;
+
+ private:
+  int pid_ = 0;
+  int startError_ = 0;  // errno of a start that failed
+  int status_ = -1;     // wait status once it has ended
+  int output_ = -1;     // its error output (a file in memory)
+};
+
+// Watches process for up to graceMs: Running when it is still running then.
+WatchedProcess::State WatchFor(WatchedProcess& process, int graceMs);
+
 class ProcessDesktop final : public Desktop {
  public:
   // printCommand receives the file as its last argument (the CUPS client by default).
   explicit ProcessDesktop(std::string printCommand = "lp")
       : printCommand_(std::move(printCommand)) {}
 
-  // Starts program in a session of its own and returns at once; false when it cannot start.
-  bool StartProgram(const std::string& program, const std::string& file) override;
-  bool StartProgramChecked(const std::string& program, const std::string& file) override;
+  // Without an event loop a program is watched for kStartWatchMs; a failure after that
+  // goes unseen.
+  bool StartWatched(const std::vector<std::string>& argv, const std::string& dir,
+                    FailureHandler failed) override;
   bool HasDefaultProgram(const std::string& mimeType) override;
-  // The desktop's handler for the URL (xdg-open).
-  bool OpenUrl(const std::string& url) override;
   // Runs the print command on the file and waits for it; true when it succeeded.
   bool PrintTextFile(const std::string& path) override;
   // Without a window the file stays where it is; its name goes to standard error.
@@ -49,11 +77,7 @@ std::optional<std::string> RunProcessOutput(const std::vector<std::string>& argv
 // named none.
 bool DesktopHasDefaultProgram(const std::string& mimeType);
 
-// How long a started program is watched for a failure at once.
+// How long a batch run watches a started program for a failure at once.
 inline constexpr int kStartWatchMs = 1500;
-// Starts argv[0] like RunProcess without waiting, then watches it for up to graceMs: true when it
-// is still running then or has exited with 0. idle (when given) runs between the looks.
-bool RunProcessWatched(const std::vector<std::string>& argv, int graceMs,
-                       const std::function<void()>& idle);
 
 }  // namespace kv40::model

@@ -19,11 +19,23 @@ std::filesystem::path RecentFilesPath(const Session& p) {
   return base::AddBackslash(p.configDir) + kRecentFilesName;
 }
 
+// An entry names its file from anywhere: a relative path is taken in folder.
+std::string Absolute(const std::string& path, const std::filesystem::path& folder) {
+  std::filesystem::path f(path);
+  if (f.is_relative()) {
+    std::error_code ec;
+    f = std::filesystem::absolute(folder, ec) / f;
+  }
+  return f.lexically_normal().string();
+}
+
 }  // namespace
 
 void AddRecentFile(Session& p, const std::string& name) {
   if (name.empty()) return;
-  const std::string path = InputFilePath(p, name);
+  // relative to the folder the program was started in, which another start need not share
+  std::error_code ec;
+  const std::string path = Absolute(InputFilePath(p, name), std::filesystem::current_path(ec));
   const std::string key = base::UpperCase(path);
   auto& list = p.recentFiles;
   const auto same = std::find_if(list.begin(), list.end(),
@@ -48,8 +60,12 @@ void LoadRecentFiles(Session& p) {
   if (!read.problem.empty()) ShowError(p, read.problem + " " + kEmptyListNote);
   if (!read.text) return;
   const auto& lines = read.text->lines;
-  for (std::size_t i = 0; i < p.recentFiles.size() && i + 1 < lines.size(); ++i)
-    p.recentFiles[i] = lines[i + 1];
+  // Older lists held paths relative to the folder of the list itself.
+  const std::filesystem::path folder = RecentFilesPath(p).parent_path();
+  for (std::size_t i = 0; i < p.recentFiles.size() && i + 1 < lines.size(); ++i) {
+    const std::string& entry = lines[i + 1];
+    p.recentFiles[i] = entry.empty() ? entry : Absolute(entry, folder);
+  }
 }
 
 void SaveRecentFiles(Session& p) {

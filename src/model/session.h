@@ -34,6 +34,17 @@ struct CaptionLanguages {
   int term = 1;
 };
 
+// KV40.cfg as its file holds it (automatic values such as a resolution of 0 or an empty
+// temporary folder, folders relative to the file) and the settings as reading and start-up
+// completed them. Writing the file back keeps the file's own text of every setting that is
+// still as it was completed: only what the user changed is written anew.
+struct ConfigOrigin {
+  bool known = false;  // a file was read
+  Config filed;        // the values as the file holds them, before any correction
+  Config started;      // the settings as reading and the folder checks completed them
+  std::string folder;  // the folder of the file that was read, with "/"
+};
+
 struct Session {
   SpecState connection;
   ToothFormOptions toothForm;  // drawing options of the tooth forms
@@ -54,6 +65,7 @@ struct Session {
   std::vector<std::string> args;  // command-line parameters, without the program name
 
   Config config;
+  ConfigOrigin configOrigin;
   DocuData docu;
   std::array<std::string, 4> recentFiles{};
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "base/text.h"
@@ -47,18 +48,47 @@ std::optional<std::string> FindProgram(const std::string& name) {
   return std::nullopt;
 }
 
-bool StartExternalProgram(model::Session& p, const std::string& program, const std::string& file) {
-  const auto found = FindProgram(program);
+std::string ProgramFailureText(const std::string& program, const std::string& file,
+                               const model::ProgramFailure& f) {
+  const bool local = !file.empty() && file.find("://") == std::string::npos;
+  if (!f.started) return program + " not found" + (file.empty() ? "" : "\nDatei: " + file);
+  std::string text = "\"" + program + "\" ist ";
+  text += f.signal != 0 ? "durch Signal " + std::to_string(f.signal) + " beendet worden"
+                        : "mit Exit-Code " + std::to_string(f.exitCode) + " beendet";
+  text += file.empty() ? "." : ": " + file + " wurde nicht geöffnet.";
+  if (!f.said.empty()) text += "\n" + f.said;
+  if (local) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    text += "\nDie Datei liegt in " + (folder.empty() ? std::string(".") : folder.string()) + ".";
+  }
+  return text;
+}
+
+bool StartWatchedProgram(model::Session& p, std::vector<std::string> argv, const std::string& dir,
+                         FailureMessage message) {
+  const auto found = argv.empty() ? std::nullopt : FindProgram(argv[0]);
   if (!found) {
-    NotFound(p, program);
+    model::ShowError(p, message(model::ProgramFailure{}));
     return false;
   }
+  argv[0] = *found;
   model::Desktop& desktop = p.GetDesktop();
   desktop.SetWaitCursor(true);
-  const bool started = desktop.StartProgram(*found, file);
+  // The failure may come long after this command: the message is all it may do then.
+  const bool started = desktop.StartWatched(
+      argv, dir,
+      [&p, message](const model::ProgramFailure& f) { model::ShowError(p, message(f)); });
   desktop.SetWaitCursor(false);
-  if (!started) NotFound(p, program);
   return started;
+}
+
+bool StartExternalProgram(model::Session& p, const std::string& program, const std::string& file) {
+  std::vector<std::string> argv{base::Trim(program)};
+  if (!file.empty()) argv.push_back(file);
+  return StartWatchedProgram(p, std::move(argv), "",
+                             [program, file](const model::ProgramFailure& f) {
+                               return ProgramFailureText(program, file, f);
+                             });
 }
 
 bool RunExternalProgram(model::Session& p, const std::string& program, const std::string& file,

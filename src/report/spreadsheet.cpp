@@ -40,18 +40,25 @@ bool WriteAndOpen(ReportSession& p, const std::string& path, const SheetCells& c
     p.cancel = true;
     return false;
   }
-  model::Desktop& desktop = p.GetDesktop();
-  const auto opener = FindProgram(kSpreadsheetOpener);
-  desktop.SetWaitCursor(true);
+  const auto said = [failureText, path](const std::string& why) {
+    return failureText + "\n(" + why + "; die Arbeitsmappe liegt in " + path + ")";
+  };
   // An opener without a spreadsheet program would try web browsers instead: ask first.
-  const bool started = opener && desktop.HasDefaultProgram(kWorkbookMimeType) &&
-                       desktop.StartProgramChecked(*opener, path);
-  desktop.SetWaitCursor(false);
-  if (!started) {
+  if (!p.GetDesktop().HasDefaultProgram(kWorkbookMimeType)) {
     model::ShowError(
-        p, failureText + "\n(kein Programm für " + path + " gefunden; " + kSpreadsheetOpener + ")");
+        p, said(std::string("kein Programm für Arbeitsmappen gefunden; ") + kSpreadsheetOpener));
     p.cancel = true;
+    return false;
   }
+  const bool started = StartWatchedProgram(
+      p, {kSpreadsheetOpener, path}, "", [said](const model::ProgramFailure& f) {
+        std::string why = std::string(kSpreadsheetOpener) +
+                          (f.started ? " mit Exit-Code " + std::to_string(f.exitCode) + " beendet"
+                                     : " nicht gefunden");
+        if (!f.said.empty()) why += ": " + f.said;
+        return said(why);
+      });
+  if (!started) p.cancel = true;
   return started;
 }
 

@@ -89,6 +89,39 @@ void ShowDbfError(TableSession& p, DbfError error) {
   p.cancel = true;
 }
 
+std::string CellErrorText(const TableSession& p, int n, const std::string& text, DbfError error) {
+  const std::string code = "DBF Error " + std::to_string(DbfErrorCode(error)) +
+                           (p.helpContext != 0 ? ", Hilfe " + std::to_string(p.helpContext) : "");
+  const TableState& s = p.tables;
+  if (!s.table || n < 1 || n > s.table->FieldCount()) return code;
+  const DbfField& f = s.table->Field(n);
+  const std::string length = std::to_string(f.length);
+  std::string takes;
+  switch (f.type) {
+    case 'N':
+    case 'F':
+      takes = "eine Zahl mit höchstens " + length + " Zeichen" +
+              (f.decimals > 0 ? ", davon " + std::to_string(f.decimals) + " nach dem Komma"
+                              : ", ohne Nachkommastellen");
+      break;
+    case 'L':
+      takes = "J, T, Y (ja) oder N, F (nein)";
+      break;
+    case 'D':
+      takes = "ein Datum JJJJMMTT";
+      break;
+    default:
+      takes = "einen Text mit höchstens " + length + " Zeichen";
+      break;
+  }
+  const bool number = f.type == 'N' || f.type == 'F';
+  const std::string why = error == DbfError::ValueTooLarge ? "passt nicht in das Feld"
+                          : number                         ? "ist keine Zahl"
+                                                           : "ist kein Wert des Feldes";
+  return "Feld " + f.name + ": \"" + text + "\" " + why + ".\nDas Feld nimmt " + takes + ".\n(" +
+         code + ")";
+}
+
 bool OpenTableFile(TableSession& p, const fs::path& file) {
   TableState& s = State(p);
   CloseTable(p);

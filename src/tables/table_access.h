@@ -22,6 +22,9 @@ std::filesystem::path TempFolder(const TableSession& p);
 
 // "Fehler : DBF Error " + code, and cancel.
 void ShowDbfError(TableSession& p, DbfError error);
+// The text of the error box when a cell of field n (1-based) of the open table refused text:
+// the field's name, what it takes, and the error's code with the help number (p.helpContext).
+std::string CellErrorText(const TableSession& p, int n, const std::string& text, DbfError error);
 
 bool OpenTable(TableSession& p, const std::string& name);
 // Opens a table file as it is, without the write test; failure: DBF error and cancel.

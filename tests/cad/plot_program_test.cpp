@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "cad/kernel.h"
+#include "model/process_desktop.h"
 #include "support/dxf_check.h"
 #include "support/sample_drawing.h"
 #include "support/temp_dir.h"
@@ -107,6 +108,8 @@ TEST(PlotProgram, StartedWithoutAShellInTheTemporaryFolderWithAFileOfItsOwn) {
                    "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"$0.out\"\n");
   fs::permissions(fake, fs::perms::owner_all);
   test::TestProgram t;
+  model::ProcessDesktop desktop;  // really started
+  t.p.desktop = &desktop;
   t.p.config.tempDir = tmp.string() + "/";
   t.p.config.plotCommands[0] = "\"" + fake.string() + "\" --opt GRAVOLT.DXF $HOME;x";
 
@@ -142,6 +145,37 @@ TEST(PlotProgram, AMissingProgramIsReported) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1], "file not found: kv40-no-such-plotter");
   EXPECT_TRUE(fs::exists(t.p.drawing.CadFileName)) << "the plot file stays";
+}
+
+// A plot program that ends with an error says so, with what it wrote to its error output and
+// where the drawing and the PDF it made lie (the PDF was made, but no viewer showed it).
+TEST(PlotProgram, AFailureAfterTheStartIsToldWithTheFiles) {
+  test::TempDir dir;
+  const fs::path fake = dir / "plotter";
+  test::WriteBytes(
+      fake,
+      "#!/bin/sh\necho pdf > \"${1%.dxf}.pdf\"\n"
+      "echo \"xdg-open: no method available for opening '${1%.dxf}.pdf'\" >&2\nexit 3\n");
+  fs::permissions(fake, fs::perms::owner_all);
+  test::TestProgram t;
+  model::ProcessDesktop desktop;
+  t.p.desktop = &desktop;
+  t.p.config.tempDir = dir.path().string() + "/";
+  t.p.config.plotCommands[0] = fake.string() + " gravolt.dxf";
+  t.ui.AnswerTextUnchanged();
+  test::DrawSample(t.p, CadDevice::Plot);
+  EXPECT_FALSE(t.p.cancel);  // it started
+  const std::string dxf = t.p.drawing.CadFileName;
+  const std::string pdf = dxf.substr(0, dxf.size() - 4) + ".pdf";
+  const auto shown = t.ui.MessageTexts();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], "Das Plotprogramm \"" + fake.string() +
+                          "\" ist mit Exit-Code 3 beendet.\n"
+                          "xdg-open: no method available for opening '" +
+                          pdf +
+                          "'\n"
+                          "Die Zeichnung liegt in " +
+                          dxf + ".\nDie PDF-Datei liegt in " + pdf + ".");
 }
 
 TEST(PlotProgram, TheShippedPlotProgramMakesAPdf) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_file.h"
 #include "config/config_file.h"
 #include "config/folders.h"
 #include "support/temp_dir.h"
@@ -265,6 +266,76 @@ TEST(WriteConfig, CreatesTheFolderAndReadsBack) {
   EXPECT_EQ(again.p.config.zoomFactor, 1.25L);
   EXPECT_EQ(again.p.config.fmt.decimalSeparator, 2);
   EXPECT_EQ(again.p.config.titleBlockText, "Preis 5 ?");
+}
+
+// Writing back (a language chosen in the menu, the settings' "Speichern") puts only what the
+// user changed into the file: a resolution of 0 and an empty temporary folder stay automatic,
+// relative folders stay relative, whatever the screen and the folder checks made of them.
+TEST(WriteConfig, KeepsAutomaticValuesAndRelativeFolders) {
+  struct Case {
+    const char* name;
+    bool ownFile;                                     // else the shipped file was read
+    void (*change)(Config& c, const fs::path& home);  // what the user changed
+    void (*expect)(Config& c, const fs::path& home);  // the file then, from the file read
+  };
+  const Case cases[] = {
+      {"language from the menu", true, [](Config& c, const fs::path&) { c.language = 2; },
+       [](Config& c, const fs::path&) { c.language = 2; }},
+      {"a folder, the zoom and the text window in the settings", true,
+       [](Config& c, const fs::path& home) {
+         c.cadDir = Slash(home / "neu");
+         c.zoomFactor = 1.5L;
+         c.textWindow = {20, 30, 640, 400};
+       },
+       [](Config& c, const fs::path& home) {
+         c.cadDir = Slash(home / "neu");
+         c.zoomFactor = 1.5L;
+         c.textWindow = {20, 30, 640, 400};
+       }},
+      // the shipped file's folders are relative to the shipped data folder, not to the user's
+      {"shipped file written to the user's folder", false,
+       [](Config& c, const fs::path&) { c.language = 7; },
+       [](Config& c, const fs::path&) {
+         c.language = 7;
+         const std::string data = BundledDataDir();
+         c.cadDir = data + "cad/";
+         c.ediDir = data + "edi/";
+         c.dbfDir = c.pltDir = c.dataDir = data;
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    test::TempDir home;
+    const fs::path shipped = fs::path(BundledDataDir()) / "KV40.cfg";
+    Config own;
+    own.cadDir = "cad";
+    own.ediDir = "edi";
+    own.dbfDir = own.pltDir = ".";
+    own.dataDir = "";  // the start-up folder
+    own.tempDir = "";  // a private folder of the user's
+    own.resX = own.resY = 0;
+    if (k.ownFile) {
+      fs::create_directories(home / "cad");
+      fs::create_directories(home / "edi");
+      test::WriteBytes(home / "KV40.cfg", ConfigBytes(own));
+    }
+    test::TestProgram t;
+    t.p.configDir = Slash(home.path());
+    t.p.startDir = Slash(home.path());
+    ASSERT_TRUE(ReadConfig(t.p, ScreenInfo{1000, 650, 96, 0, 0}));
+    ValidateFolders(t.p);
+    EXPECT_EQ(t.p.config.resX, 991);
+    EXPECT_NE(t.p.config.tempDir, "");
+    k.change(t.p.config, home.path());
+    ASSERT_TRUE(WriteConfig(t.p));
+
+    Config expected = own;
+    if (!k.ownFile) {
+      expected = ParseConfig(base::SplitLines(test::ReadBytes(shipped)), "", ScreenInfo{}).filed;
+    }
+    k.expect(expected, home.path());
+    EXPECT_EQ(test::ReadBytes(home / "KV40.cfg"), ConfigBytes(expected));
+  }
 }
 
 TEST(WriteConfig, FailureIsReported) {

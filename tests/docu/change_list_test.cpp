@@ -180,7 +180,21 @@ TEST_F(ChangeList, CancelledNewEntryLeavesNothingBehind) {
 TEST_F(ChangeList, DeletedEntryDoesNotComeBackInTheNextNewOne) {
   Add("Erstausgabe", "01.02.2026", "KR", "");
   Add("Irrtum", "02.02.2026", "XY", "falsch eingetragen");
+  // asked first; "Nein" (preselected) and Esc keep the entry
+  p.modified = false;
+  t.ui.AnswerYesNo(false);
   ChangeListCommand(p, forms, ChangeCommand::DeleteLast);
+  t.ui.Cancel(test::PromptKind::YesNo);
+  ChangeListCommand(p, forms, ChangeCommand::DeleteLast);
+  EXPECT_EQ(p.docu.changeCount, 2);
+  p.cancel = false;
+  EXPECT_FALSE(p.modified);
+  t.ui.AnswerYesNo(true);
+  ChangeListCommand(p, forms, ChangeCommand::DeleteLast);
+  const auto asked = t.ui.Of(test::PromptKind::YesNo);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].text, "Änderung 2 (\"Irrtum\", 02.02.2026) löschen ?");
+  EXPECT_EQ(asked[0].preselect, 0);
   EXPECT_EQ(p.docu.changeCount, 1);
   EXPECT_TRUE(p.modified);
   forms.OnChangeEntry([](ChangeEntryForm&) {});

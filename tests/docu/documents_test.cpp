@@ -1,8 +1,6 @@
 // Starting the linked documents: the program with the file as its one argument, no shell.
 #include "docu/documents.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,34 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/programs_in_path.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
 namespace kv40::docu {
 namespace {
 
-// PATH with a stand-in for the desktop's opener in front, for the length of a test.
-class StandInOpener {
- public:
-  explicit StandInOpener(const test::TempDir& dir) {
-    const auto bin = dir / "bin";
-    std::filesystem::create_directory(bin);
-    test::WriteBytes(bin / "xdg-open", "#!/bin/sh\nexit 0\n");
-    chmod((bin / "xdg-open").c_str(), 0755);
-    if (const char* old = std::getenv("PATH")) old_ = old;
-    setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
-    opener = (bin / "xdg-open").string();
-  }
-  ~StandInOpener() { setenv("PATH", old_.c_str(), 1); }
-  std::string opener;
-
- private:
-  std::string old_;
-};
-
 TEST(Documents, StartDocument) {
   test::TempDir dir;
-  const StandInOpener path(dir);
+  test::ProgramsInPath path(dir);
+  const std::string opener = path.Add("xdg-open", "exit 0");
   test::WriteBytes(dir / "plan mit blank.pdf", "%PDF");
   const std::string inData = (dir / "plan mit blank.pdf").string();
   struct Case {
@@ -68,7 +49,7 @@ TEST(Documents, StartDocument) {
        "https://example.org/a b",
        {}},
       {"a program alone", "true", "", "/usr/bin/true", "", {}},
-      {"no program: the desktop's default for the file", "", inData, path.opener, inData, {}},
+      {"no program: the desktop's default for the file", "", inData, opener, inData, {}},
       {"nothing set up",
        "xdg-open",
        "",
@@ -80,7 +61,7 @@ TEST(Documents, StartDocument) {
        inData,
        "",
        "",
-       {"NOTEPAD.EXE not found"}},
+       {"NOTEPAD.EXE not found\nDatei: " + inData}},
       {"a file that is not there says so",
        "true",
        "fehlt.pdf",
@@ -111,12 +92,22 @@ TEST(Documents, StartDocument) {
   }
 }
 
+// A program that ends with an error (a viewer that cannot read the file) names the file and
+// where it lies.
 TEST(Documents, StartThatFailsSaysSo) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "plan.pdf", "%PDF");
   test::TestProgram t;
-  t.desktop.result = false;
-  t.p.docu.documents[0] = {"true", ""};
+  t.p.dataDir = dir.path().string() + "/";
+  t.desktop.failure = model::ProgramFailure{true, 2, 0, "true: Syntaxfehler in plan.pdf"};
+  t.p.docu.documents[0] = {"true", "plan.pdf"};
   StartDocument(t.p, 1);
-  EXPECT_EQ(t.ui.MessageTexts(), std::vector<std::string>{"true not found"});
+  const std::string file = (dir / "plan.pdf").string();
+  EXPECT_EQ(t.ui.MessageTexts(),
+            std::vector<std::string>{"\"true\" ist mit Exit-Code 2 beendet: " + file +
+                                     " wurde nicht geöffnet.\ntrue: Syntaxfehler in plan.pdf\n"
+                                     "Die Datei liegt in " +
+                                     dir.path().string() + "."});
 }
 
 }  // namespace

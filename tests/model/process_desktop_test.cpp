@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -51,23 +52,23 @@ void WriteScript(const std::filesystem::path& path, const std::string& body) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
-TEST(ProcessDesktop, StartsProgramWithTheFileAsOneArgument) {
+TEST(ProcessDesktop, StartsProgramWithTheFileAsOneArgumentInTheFolderGiven) {
   test::TempDir dir;
   const auto script = dir / "show";
   WriteScript(script,
-              "printf '%s|%s' \"$#\" \"$1\" > \"$(dirname \"$0\")/seen.tmp\"\n"
+              "printf '%s|%s|%s' \"$#\" \"$1\" \"$(pwd)\" > \"$(dirname \"$0\")/seen.tmp\"\n"
               "mv \"$(dirname \"$0\")/seen.tmp\" \"$(dirname \"$0\")/seen\"");
+  std::filesystem::create_directory(dir / "hier");
   ProcessDesktop desktop;
-  EXPECT_TRUE(desktop.StartProgram(script.string(), "mein bericht; rm -rf x.txt"));
+  int failures = 0;
+  EXPECT_TRUE(desktop.StartWatched({script.string(), "mein bericht; rm -rf x.txt"},
+                                   (dir / "hier").string(),
+                                   [&](const ProgramFailure&) { ++failures; }));
   ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(dir / "seen"); }));
-  EXPECT_EQ(test::ReadBytes(dir / "seen"), "1|mein bericht; rm -rf x.txt");
+  EXPECT_EQ(test::ReadBytes(dir / "seen"),
+            "1|mein bericht; rm -rf x.txt|" + std::filesystem::canonical(dir / "hier").string());
+  EXPECT_EQ(failures, 0);
   EXPECT_TRUE(WaitUntil([] { return ZombieChildren() == 0; }));
-}
-
-TEST(ProcessDesktop, MissingProgramFails) {
-  ProcessDesktop desktop;
-  EXPECT_FALSE(desktop.StartProgram("/nonexistent/kv40-no-such-program", "a.txt"));
-  EXPECT_FALSE(desktop.StartProgram("", "a.txt"));
 }
 
 TEST(ProcessDesktop, PrintingReportsTheCommandsResult) {
@@ -89,26 +90,47 @@ TEST(ProcessDesktop, PrintingReportsTheCommandsResult) {
   EXPECT_EQ(ZombieChildren(), 0);
 }
 
-TEST(ProcessDesktop, CheckedStartReportsAnOpenerThatGivesUpAtOnce) {
+// A started program is watched: one that cannot start or ends with an error is told, with
+// its exit code or signal and the last lines of its error output (control characters out).
+TEST(ProcessDesktop, AStartThatFailsIsToldHow) {
   test::TempDir dir;
-  WriteScript(dir / "no_handler", "exit 3");
+  WriteScript(dir / "no_handler",
+              "echo 'xdg-open: erste Zeile' >&2\n"
+              "printf 'xdg-open: no method available for opening \\033[1mx\\033[0m\\n\\n' >&2\n"
+              "exit 3");
   WriteScript(dir / "handled", "exit 0");
   WriteScript(dir / "runs_on", "sleep 3");
+  WriteScript(dir / "killed", "kill -9 $$");
   struct Case {
     const char* name;
     std::string program;
     bool started;
+    std::optional<ProgramFailure> failure;  // none: not told
   };
+  const std::string missing = "No such file or directory";
   const Case cases[] = {
-      {"ends at once with an error: nothing opened the file", (dir / "no_handler").string(), false},
-      {"ends at once without error", (dir / "handled").string(), true},
-      {"still running after the watch", (dir / "runs_on").string(), true},
-      {"not there at all", (dir / "fehlt").string(), false},
+      {"ends at once with an error: nothing opened the file", (dir / "no_handler").string(), true,
+       ProgramFailure{true, 3, 0,
+                      "xdg-open: erste Zeile\nxdg-open: no method available for opening [1mx[0m"}},
+      {"ends at once without error", (dir / "handled").string(), true, std::nullopt},
+      {"still running after the watch", (dir / "runs_on").string(), true, std::nullopt},
+      {"ended by a signal", (dir / "killed").string(), true, ProgramFailure{true, 0, 9, ""}},
+      {"not there at all", (dir / "fehlt").string(), false, ProgramFailure{false, 0, 0, missing}},
+      {"no program named", "", false, ProgramFailure{false, 0, 0, missing}},
   };
   ProcessDesktop desktop;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(desktop.StartProgramChecked(c.program, "tabelle.xlsx"), c.started);
+    std::optional<ProgramFailure> told;
+    EXPECT_EQ(desktop.StartWatched({c.program, "tabelle.xlsx"}, "",
+                                   [&](const ProgramFailure& f) { told = f; }),
+              c.started);
+    ASSERT_EQ(told.has_value(), c.failure.has_value());
+    if (!told) continue;
+    EXPECT_EQ(told->started, c.failure->started);
+    EXPECT_EQ(told->exitCode, c.failure->exitCode);
+    EXPECT_EQ(told->signal, c.failure->signal);
+    EXPECT_EQ(told->said, c.failure->said);
   }
   EXPECT_TRUE(WaitUntil([] { return ZombieChildren() == 0; }));
 }

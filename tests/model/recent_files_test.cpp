@@ -67,6 +67,27 @@ TEST(RecentFiles, FileLayoutAndReadingBack) {
   EXPECT_TRUE(back.ui.prompts().empty());
 }
 
+// An entry must find its file from whatever folder the program is started in next time.
+TEST(RecentFiles, EntriesAreAbsolutePaths) {
+  test::TempDir dir;
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  test::TestProgram t;
+  t.p.dataDir.clear();  // started with "k28.k40": the name as it was given
+  AddRecentFile(t.p, "k28.k40");
+  EXPECT_EQ(t.p.recentFiles[0], (cwd / "k28.k40").string());
+  t.p.dataDir = "./daten/../daten/";
+  AddRecentFile(t.p, "welle");
+  EXPECT_EQ(t.p.recentFiles[0], (cwd / "daten/welle.k40").string());
+
+  // older lists held relative entries: they lie beside KV40.cff
+  t.p.configDir = dir.path().string() + "/";
+  test::WriteBytes(dir / "KV40.cff",
+                   "KV40 Session ./\r\n./k28.k40\r\nsub/a.k40\r\n\r\n/abs/b.k40\r\n");
+  LoadRecentFiles(t.p);
+  EXPECT_EQ(t.p.recentFiles,
+            (List{(dir / "k28.k40").string(), (dir / "sub/a.k40").string(), "", "/abs/b.k40"}));
+}
+
 TEST(RecentFiles, ADamagedFileIsNamedOnceAndTheListStaysEmpty) {
   struct Case {
     const char* name;

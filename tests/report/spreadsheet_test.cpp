@@ -74,8 +74,15 @@ TEST_F(Spreadsheet, StartPutsTheInputFileIntoColumnA) {
 }
 
 TEST_F(Spreadsheet, WhatStopsTheStart) {
-  const std::string noProgram = "Excel kann nicht gestartet werden\n(kein Programm für " +
-                                (dir / "welle.xlsx").string() + " gefunden; xdg-open)";
+  const std::string workbook = (dir / "welle.xlsx").string();
+  const std::string noProgram =
+      "Excel kann nicht gestartet werden\n(kein Programm für Arbeitsmappen gefunden; xdg-open; "
+      "die Arbeitsmappe liegt in " +
+      workbook + ")";
+  const std::string openerFailed =
+      "Excel kann nicht gestartet werden\n(xdg-open mit Exit-Code 3 beendet: no method "
+      "available; die Arbeitsmappe liegt in " +
+      workbook + ")";
   struct Case {
     const char* name;
     std::string currentFile;
@@ -90,7 +97,7 @@ TEST_F(Spreadsheet, WhatStopsTheStart) {
       {"saved file is gone", "weg", true, true, 0, "File not found. Use \"File->Save\""},
       {"no program for workbooks: the opener is not even started", "welle", false, true, 0,
        noProgram},
-      {"the opener gives up", "welle", true, false, 1, noProgram},
+      {"the opener gives up", "welle", true, false, 1, openerFailed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,9 +105,10 @@ TEST_F(Spreadsheet, WhatStopsTheStart) {
     p.cancel = false;
     p.currentFile = c.currentFile;
     t.desktop.hasDefaultProgram = c.known;
-    t.desktop.result = c.opens;
-    EXPECT_FALSE(StartSpreadsheet(p));
-    EXPECT_TRUE(p.cancel);
+    t.desktop.failure.reset();
+    if (!c.opens) t.desktop.failure = model::ProgramFailure{true, 3, 0, "no method available"};
+    StartSpreadsheet(p);
+    EXPECT_EQ(p.cancel, c.started == 0);  // a failure after the start is only told
     EXPECT_EQ(t.ui.MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_EQ(t.desktop.started.size(), c.started);
     t.desktop.started.clear();

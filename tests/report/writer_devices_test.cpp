@@ -184,7 +184,9 @@ TEST_F(Devices, TextProgramAndBrowserMustExist) {
     fs::remove(dir / c.kept);
     *c.setting = "/nowhere/kv40-viewer";
     Report(c.device);
-    EXPECT_EQ(t.ui.MessageTexts(), std::vector<std::string>{"/nowhere/kv40-viewer not found"});
+    // the file stays, and the message says where
+    EXPECT_EQ(t.ui.MessageTexts(),
+              std::vector<std::string>{"/nowhere/kv40-viewer not found\nDatei: " + Temp(c.kept)});
     EXPECT_TRUE(fs::exists(dir / c.kept));
     EXPECT_EQ(t.desktop.started.size(), 2u);
     p.cancel = false;

@@ -7,6 +7,7 @@
 //   EXPECT_FALSE(t.p.cancel);
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,20 +23,22 @@ namespace kv40::test {
 // The moment every test run sees: 10 December 2026, 10:30:00.
 inline constexpr base::DateTime kTestNow{2026, 12, 10, 10, 30, 0};
 
-// Starts, opens and prints nothing; records the requests and answers with `result`.
+// Starts, opens and prints nothing; records the requests. A started program fails as
+// `failure` says (at once); printing answers with `result`.
 class RecordingDesktop final : public model::Desktop {
  public:
-  bool StartProgram(const std::string& program, const std::string& file) override {
-    started.emplace_back(program, file);
-    return result;
+  bool StartWatched(const std::vector<std::string>& argv, const std::string& dir,
+                    model::FailureHandler failed) override {
+    started.emplace_back(argv.empty() ? std::string() : argv[0],
+                         argv.size() > 1 ? argv[1] : std::string());
+    startedArgs.push_back(argv);
+    folders.push_back(dir);
+    if (failure && failed) failed(*failure);
+    return !failure || failure->started;
   }
   bool HasDefaultProgram(const std::string& mimeType) override {
     mimeTypes.push_back(mimeType);
     return hasDefaultProgram;
-  }
-  bool OpenUrl(const std::string& url) override {
-    urls.push_back(url);
-    return result;
   }
   bool PrintTextFile(const std::string& path) override {
     printed.push_back(path);
@@ -48,10 +51,12 @@ class RecordingDesktop final : public model::Desktop {
   void ProcessEvents() override {}
 
   bool result = true;
-  bool hasDefaultProgram = true;       // the desktop knows a program for every file type
-  std::vector<std::string> mimeTypes;  // asked for their program
-  std::vector<std::pair<std::string, std::string>> started;  // program, file
-  std::vector<std::string> urls;
+  std::optional<model::ProgramFailure> failure;  // how every started program fails; none: runs
+  bool hasDefaultProgram = true;                 // the desktop knows a program for every type
+  std::vector<std::string> mimeTypes;            // asked for their program
+  std::vector<std::pair<std::string, std::string>> started;  // program, first argument
+  std::vector<std::vector<std::string>> startedArgs;         // every argument
+  std::vector<std::string> folders;                          // where each started
   std::vector<std::string> printed;
   std::vector<std::string> shown;  // files handed to the text window
   int textWindowCloses = 0;

@@ -9,14 +9,18 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/captions.h"
 #include "app/command_table.h"
 #include "app/commands.h"
 #include "app/drawing_commands.h"
 #include "app/file_commands.h"
+#include "app/menu_captions.h"
 #include "app/tooth_commands.h"
+#include "cad/message_picture.h"
 #include "cad/production_layout.h"
 #include "gui/app/animation_dialog.h"
 #include "gui/app/program_icon.h"
@@ -32,6 +36,7 @@
 #include "gui/report/preview_window.h"
 #include "gui/tables/table_browser.h"
 #include "help/show_help.h"
+#include "report/message_help.h"
 
 namespace kv40::app {
 namespace {
@@ -66,6 +71,20 @@ Thh::Thh(Program& p, app::QtUi& ui) : TFquengra(p), p_(p), ui_(ui) {
         "Import Excel -> KV40 hat keine Funktion: Eingabedaten werden nicht aus einer "
         "Arbeitsmappe gelesen.");
   }
+  // the status line: what the last calculation said, the message list one click away
+  statusMessages_ = new QLabel(this);
+  statusMessages_->setObjectName("Label_messages");
+  messagesButton_ = new QPushButton(this);
+  messagesButton_->setObjectName("Button_messages");
+  messagesButton_->setFocusPolicy(Qt::NoFocus);  // the keys stay with the drawing
+  connect(messagesButton_, &QPushButton::clicked, this, [this] {
+    p_.cancel = false;
+    report::ShowMessageList(p_);
+    p_.cancel = false;
+  });
+  statusBar()->addWidget(statusMessages_, 1);
+  statusBar()->addPermanentWidget(messagesButton_);
+  statusBar()->setSizeGripEnabled(false);
   ApplyCaptions();
   tableBrowser_ = new tables::gui::Tdbf4(p_, BrowserCaptions(p_), this);
   helpImages_ = std::make_unique<help::gui::TForm_hilfebild>(p_, this);
@@ -93,7 +112,9 @@ void Thh::FormShowStart() {
   UpdateTitle();
   // A start with a file shows its data tables; else the configured drawing of the connection
   // the start-up calculated, or the logo.
-  if (p_.startedWithFile && !p_.connection.log.fatal) {
+  if (p_.connection.log.fatal) {
+    ShowMessagePicture();
+  } else if (p_.startedWithFile) {
     ShowProductionView(p_, static_cast<int>(cad::ProductionEntry::Tables));
   } else if (!ShowDefaultView(p_)) {
     ShowLogo();
@@ -141,9 +162,12 @@ void Thh::RunCommand(std::size_t entry) {
 
 void Thh::ApplyCaptions() {
   UseQtTranslations(p_.config.language);
-  for (const MenuEntry& e : CommandTable()) {
+  const auto table = CommandTable();
+  const std::vector<std::string> captions = MenuCaptions(p_);  // one access key per item
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const MenuEntry& e = table[i];
     if (IsSeparator(e)) continue;
-    const QString text = Q(e.caption(p_));
+    const QString text = Q(captions[i]);
     if (QMenu* m = menus_.value(e.name)) {
       m->setTitle(text);
     } else if (QAction* a = actions_.value(e.name)) {
@@ -154,14 +178,36 @@ void Thh::ApplyCaptions() {
 
 void Thh::RefreshMessageItem() {
   if (QAction* a = actions_.value(kErrorItemName)) {
-    a->setText(Q(ErrorItemCaption(p_)));
+    a->setText(Q(MenuCaption(p_, kErrorItemName)));
     a->setEnabled(p_.connection.log.messageCount > 0);
   }
+  const model::MessageLog& log = p_.connection.log;
+  const int n = log.messageCount;
+  QString said;
+  if (n > 0) said = QString("%1 %2").arg(n).arg(n == 1 ? "Meldung" : "Meldungen");
+  if (log.fatal) said = "Berechnung abgebrochen: " + said;
+  statusMessages_->setText(said);
+  QString list = Q(Caption(p_, Cap::ErrorMessages));
+  list.remove('&');  // the menu's access keys stay the menu's
+  messagesButton_->setText(list + " ...");
+  messagesButton_->setVisible(n > 0);
 }
 
 void Thh::Refresh() {
   RefreshMessageItem();
+  if (p_.connection.log.fatal) return ShowMessagePicture();
   if (!ShowDefaultView(p_)) ShowLogo();
+}
+
+void Thh::ShowMessagePicture() {
+  const model::MessageLog& log = p_.connection.log;
+  QString list = Q(Caption(p_, Cap::ErrorMessages));
+  list.remove('&');
+  const std::string title = "Berechnung abgebrochen - " + std::to_string(log.messageCount) +
+                            (log.messageCount == 1 ? " Meldung:" : " Meldungen:");
+  const std::string hint = "Ursache und Abhilfe: \"" + list.toStdString() + " ...\" unten rechts";
+  if (!cad::DrawMessagePicture(p_.graphic, title, log, hint)) p_.cancel = true;
+  ClearViewPort();
 }
 
 void Thh::UpdateTitle() {
@@ -174,7 +220,7 @@ void Thh::UpdateTitle() {
     const std::string& path = p_.recentFiles[static_cast<std::size_t>(i - 1)];
     if (a == nullptr) continue;
     a->setVisible(!path.empty());
-    a->setText(Q(RecentItemCaption(i, path)));
+    a->setText(Q(MenuCaption(p_, kRecentItemNames[i - 1])));
   }
 }
 

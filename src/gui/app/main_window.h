@@ -13,6 +13,8 @@
 
 class QAction;
 class QDialog;
+class QLabel;
+class QPushButton;
 class QPrinter;
 class QMenu;
 
@@ -46,7 +48,8 @@ class Thh final : public cad::TFquengra, public Shell {
 
   // ---- Shell ----
   InputEdit RunDialog(InputDialog dialog) override;
-  // The message count in the View menu, then the configured default view.
+  // The message count in the View menu and the status line, then the configured default
+  // view; after a calculation that failed, its messages in the graphic window instead.
   void Refresh() override;
   void UpdateTitle() override;
   void ApplyCaptions() override;
@@ -93,8 +96,11 @@ class Thh final : public cad::TFquengra, public Shell {
  private:
   void BuildMenus();
   void RunCommand(std::size_t entry);
-  // The error-message item of the View menu: its caption with the message count.
+  // The error-message item of the View menu (its caption with the message count) and the
+  // status line: "n Meldungen" and the button to the message list while there are messages.
   void RefreshMessageItem();
+  // The messages of the failed calculation in the graphic window.
+  void ShowMessagePicture();
   AnimationDialog* StartAnimation();
 
   Program& p_;
@@ -109,6 +115,8 @@ class Thh final : public cad::TFquengra, public Shell {
   std::unique_ptr<ProgressWindow> progress_;                // while a long job runs
   QPointer<AnimationDialog> animation_;                     // while a presentation runs
   QPointer<QDialog> demoTable_;
+  QLabel* statusMessages_ = nullptr;       // "n Meldungen" in the status line
+  QPushButton* messagesButton_ = nullptr;  // the message list with cause and remedy
 };
 
 }  // namespace kv40::app

@@ -1,11 +1,10 @@
-// Desktop services through Qt: QProcess, QDesktopServices, QClipboard, override cursor.
+// Desktop services through Qt: watched programs, the text window, printing, the clipboard,
+// the override cursor.
 #include "gui/app/qt_desktop.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QProcess>
-#include <QUrl>
+#include <QTimer>
 #include <vector>
 
 #include "gui/base/dialog_helpers.h"
@@ -14,33 +13,65 @@
 #include "model/process_desktop.h"
 
 namespace kv40::app {
+namespace {
+
+constexpr int kWatchIntervalMs = 100;
+
+}  // namespace
+
+struct QtDesktop::Watched {
+  std::unique_ptr<model::WatchedProcess> process;
+  model::FailureHandler failed;
+};
+
+QtDesktop::QtDesktop(Program& p, QWidget* parent) : p_(p), parent_(parent) {}
 
 QtDesktop::~QtDesktop() {
   SetWaitCursor(false);
+  delete watchTimer_;  // programs still running go on unwatched
   delete textWindow_.data();
 }
 
-bool QtDesktop::StartProgram(const std::string& program, const std::string& file) {
-  if (program.empty()) return false;
-  QStringList args;
-  if (!file.empty()) args << QString::fromStdString(file);
-  return QProcess::startDetached(QString::fromStdString(program), args);
+bool QtDesktop::StartWatched(const std::vector<std::string>& argv, const std::string& dir,
+                             model::FailureHandler failed) {
+  auto process = std::make_unique<model::WatchedProcess>(argv, dir);
+  if (process->Poll() == model::WatchedProcess::State::Failed) {
+    const model::ProgramFailure f = process->Failure();
+    if (!f.started) {
+      if (failed) failed(f);
+      return false;
+    }
+  }
+  watched_.push_back(std::make_unique<Watched>(Watched{std::move(process), std::move(failed)}));
+  if (watchTimer_ == nullptr) {
+    watchTimer_ = new QTimer;
+    watchTimer_->setInterval(kWatchIntervalMs);
+    QObject::connect(watchTimer_, &QTimer::timeout, [this] { LookAtPrograms(); });
+  }
+  watchTimer_->start();
+  return true;
 }
 
-bool QtDesktop::StartProgramChecked(const std::string& program, const std::string& file) {
-  if (program.empty()) return false;
-  std::vector<std::string> argv{program};
-  if (!file.empty()) argv.push_back(file);
-  return model::RunProcessWatched(argv, model::kStartWatchMs,
-                                  [] { QCoreApplication::processEvents(); });
+// A program that has ended leaves the list before its failure is shown: the message box
+// runs the event loop, in which this look comes again.
+void QtDesktop::LookAtPrograms() {
+  for (std::size_t i = 0; i < watched_.size();) {
+    const model::WatchedProcess::State state = watched_[i]->process->Poll();
+    if (state == model::WatchedProcess::State::Running) {
+      ++i;
+      continue;
+    }
+    std::unique_ptr<Watched> ended = std::move(watched_[i]);
+    watched_.erase(watched_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (watched_.empty()) watchTimer_->stop();
+    if (state == model::WatchedProcess::State::Failed && ended->failed) {
+      ended->failed(ended->process->Failure());
+    }
+  }
 }
 
 bool QtDesktop::HasDefaultProgram(const std::string& mimeType) {
   return model::DesktopHasDefaultProgram(mimeType);
-}
-
-bool QtDesktop::OpenUrl(const std::string& url) {
-  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 QWidget* QtDesktop::Parent() const {

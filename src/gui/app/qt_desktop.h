@@ -3,14 +3,21 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 #include "app/program.h"
 #include "model/desktop.h"
 
+class QTimer;
 class QWidget;
 
 namespace kv40::report::gui {
 class TextWindow;
+}
+
+namespace kv40::model {
+class WatchedProcess;
 }
 
 namespace kv40::app {
@@ -19,16 +26,14 @@ class QtDesktop final : public model::Desktop {
  public:
   // Without a parent the program's main window is the parent of the text window and the
   // print dialog.
-  explicit QtDesktop(Program& p, QWidget* parent = nullptr) : p_(p), parent_(parent) {}
+  explicit QtDesktop(Program& p, QWidget* parent = nullptr);
   ~QtDesktop() override;
   void SetParent(QWidget* parent) { parent_ = parent; }
 
-  // Starts program with file as its one argument, detached; false when it cannot start.
-  bool StartProgram(const std::string& program, const std::string& file) override;
-  // Watched for a moment while the window's events go on.
-  bool StartProgramChecked(const std::string& program, const std::string& file) override;
+  // The program is watched from the event loop until it ends; a failure shows when it comes.
+  bool StartWatched(const std::vector<std::string>& argv, const std::string& dir,
+                    model::FailureHandler failed) override;
   bool HasDefaultProgram(const std::string& mimeType) override;
-  bool OpenUrl(const std::string& url) override;
   // The print dialog, then the printout; false when cancelled or nothing was printed.
   bool PrintTextFile(const std::string& path) override;
   // Opens the text window on the file, or shows it again in the window already open.
@@ -40,14 +45,20 @@ class QtDesktop final : public model::Desktop {
 
   // The text window while it is open (for tests).
   report::gui::TextWindow* textWindow() const { return textWindow_; }
+  // Programs started and still watched (for tests).
+  std::size_t watching() const { return watched_.size(); }
 
  private:
+  struct Watched;
   QWidget* Parent() const;
+  void LookAtPrograms();
 
   Program& p_;
   QWidget* parent_;
   QPointer<report::gui::TextWindow> textWindow_;
   bool waitCursor_ = false;
+  std::vector<std::unique_ptr<Watched>> watched_;
+  QTimer* watchTimer_ = nullptr;
 };
 
 }  // namespace kv40::app

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -17,6 +18,9 @@ namespace {
 constexpr int kPercentMin = 10;
 constexpr int kPercentMax = 1000;
 constexpr int kBelowCentre = 20;  // dialogs sit a little below the centre of the main window
+// The frame a window manager puts around a window not shown yet: borders and a title bar.
+constexpr int kFrameSide = 4;
+constexpr int kFrameTitle = 30;
 
 double Factor(int percent) {
   return std::clamp(percent, kPercentMin, kPercentMax) / 100.0;
@@ -58,11 +62,44 @@ void PlaceDialog(QDialog* dialog, const model::Session& p, Placement placement) 
   size = size.expandedTo(dialog->minimumSize()).boundedTo(dialog->maximumSize());
   dialog->resize(size);
 
-  if (placement == Placement::SizeOnly || main == nullptr) return;
+  if (placement == Placement::SizeOnly || main == nullptr) {
+    KeepOnScreen(dialog);
+    return;
+  }
   const QRect frame = main->frameGeometry();
   const int left = frame.left() + std::max(0, (frame.width() - size.width()) / 2);
   const int top = frame.top() + std::max(0, (frame.height() - size.height()) / 2) + kBelowCentre;
   dialog->move(left, top);
+  KeepOnScreen(dialog);
+}
+
+void KeepOnScreen(QWidget* window) {
+  if (window == nullptr) return;
+  const QWidget* main = MainWindowOf(window);
+  const QScreen* screen = main != nullptr ? main->screen() : window->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  // the frame around the client area: as the window manager drew it, or room for one
+  QMargins frame(kFrameSide, kFrameTitle, kFrameSide, kFrameSide);
+  if (window->isVisible()) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  const QSize most(room.width() - frame.left() - frame.right(),
+                   room.height() - frame.top() - frame.bottom());
+  const QSize size = window->size().boundedTo(most).expandedTo(window->minimumSize());
+  if (size != window->size()) window->resize(size);
+  // pos() is the frame's corner
+  const int x = std::clamp(
+      window->x(), room.left(),
+      std::max(room.left(), room.right() + 1 - size.width() - frame.left() - frame.right()));
+  const int y = std::clamp(
+      window->y(), room.top(),
+      std::max(room.top(), room.bottom() + 1 - size.height() - frame.top() - frame.bottom()));
+  if (QPoint(x, y) != window->pos()) window->move(x, y);
 }
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption) {

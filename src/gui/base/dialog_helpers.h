@@ -24,6 +24,11 @@ enum class Placement {
 void PlaceDialog(QDialog* dialog, const model::Session& p,
                  Placement placement = Placement::Centred);
 
+// Keeps a top-level window on the screen it shows on (the main window's, else the primary
+// one): its size at most the screen's available geometry, its frame inside it. Before the
+// first show the window manager's frame is not known; room is kept for a title bar.
+void KeepOnScreen(QWidget* window);
+
 // A push button found by its object name in tests; Enter in a field never presses it (only the
 // dialog's default button).
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);

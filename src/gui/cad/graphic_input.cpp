@@ -72,10 +72,9 @@ void TFquengra::FormMouseDown(Qt::MouseButton button, QPoint pos) {
 
 void TFquengra::FormMouseMove(QPoint pos) {
   if (!rubberActive_) return;
-  const QRect old = RubberRect();
   RubberX1 = pos.x();
   RubberY1 = pos.y();
-  canvas_->update(old.united(RubberRect()).adjusted(-1, -1, 2, 2));
+  canvas_->update();  // the band is drawn in the drawing's pixels, scaled into the client
 }
 
 void TFquengra::FormMouseUp(QPoint pos) {

@@ -9,11 +9,33 @@
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
+#include <QTransform>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "gui/cad/replay.h"
 
 namespace kv40::cad {
+namespace {
+
+// The drawing's device pixels (ResX+1 by ResY+1) scaled into the client area, centred, the
+// same scale both ways: every view fits the window whatever its size. Identity while the
+// client area has the drawing's size.
+QTransform FitInto(const QWidget& canvas, const GraphicState& g) {
+  const double w = g.ResX + 1.0, h = g.ResY + 1.0;
+  const QSize room = canvas.size();
+  if (room == QSize(g.ResX + 1, g.ResY + 1) || room.isEmpty() || w <= 1 || h <= 1) {
+    return {};
+  }
+  const double s = std::min(room.width() / w, room.height() / h);
+  QTransform t;
+  t.translate(std::floor((room.width() - s * w) / 2), std::floor((room.height() - s * h) / 2));
+  t.scale(s, s);
+  return t;
+}
+
+}  // namespace
 
 // The client area: shows the replayed picture and the rubber band over it.
 class GraphicCanvas final : public QWidget {
@@ -38,17 +60,20 @@ class GraphicCanvas final : public QWidget {
   void keyPressEvent(QKeyEvent* e) override {
     if (!w_.processKey(e->key(), e->modifiers())) QWidget::keyPressEvent(e);
   }
-  void mousePressEvent(QMouseEvent* e) override {
-    w_.FormMouseDown(e->button(), e->position().toPoint());
-  }
-  void mouseMoveEvent(QMouseEvent* e) override { w_.FormMouseMove(e->position().toPoint()); }
-  void mouseReleaseEvent(QMouseEvent* e) override { w_.FormMouseUp(e->position().toPoint()); }
+  void mousePressEvent(QMouseEvent* e) override { w_.FormMouseDown(e->button(), Drawing(e)); }
+  void mouseMoveEvent(QMouseEvent* e) override { w_.FormMouseMove(Drawing(e)); }
+  void mouseReleaseEvent(QMouseEvent* e) override { w_.FormMouseUp(Drawing(e)); }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     w_.FormDblClick(e->position().toPoint());
     mousePressEvent(e);  // the second press of a double click follows it
   }
 
  private:
+  // The mouse's place in the drawing's device pixels.
+  QPoint Drawing(const QMouseEvent* e) const {
+    return FitInto(*this, w_.Graphic()).inverted().map(e->position()).toPoint();
+  }
+
   TFquengra& w_;
 };
 
@@ -161,6 +186,7 @@ void TFquengra::ReplayNow(bool letEventsRun, bool fromPaint) {
     const Rgb bg = RgbFromColorRef(p_.graphic.BackgroundColor);
     picture_.fill(QColor(bg.r, bg.g, bg.b));
     QPainter painter(&picture_);
+    painter.setTransform(FitInto(*canvas_, p_.graphic));
     ReplayOptions o;
     if (letEventsRun) {
       o.keepGoing = [this] {
@@ -193,9 +219,11 @@ void TFquengra::PaintCanvas(QPainter& painter) {
   }
   if (rubberActive_) {
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 1));
+    QPen pen(Qt::white, 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(RubberRect());
+    painter.drawRect(FitInto(*canvas_, p_.graphic).mapRect(RubberRect()));
   }
 }
 
@@ -204,6 +232,7 @@ void TFquengra::DrawImmediate(Extended x, Extended y, bool draw) {
   const QPoint to(m.X(x), m.Y(y));
   if (draw && !picture_.isNull()) {
     QPainter painter(&picture_);
+    painter.setTransform(FitInto(*canvas_, p_.graphic));
     const int n = p_.graphic.CurColor;
     const auto c =
         PenColor({p_.graphic.ColorDisplay, false, 1, RgbFromColorRef(p_.graphic.BackgroundColor)},

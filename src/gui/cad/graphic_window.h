@@ -11,10 +11,11 @@
 //   };
 //
 // - The constructor puts the client area (ClientArea(), object name "PaintBox_graphic") in
-//   as the central widget; a subclass must not replace it. Drawings map onto ResX by ResY
-//   device pixels whatever the window's size: FitClientArea() sizes the window so that the
-//   client area is ResX+1 by ResY+1; the first show does it by itself unless the window
-//   was resized before.
+//   as the central widget; a subclass must not replace it. Drawings are made on ResX by ResY
+//   device pixels; the client area shows them scaled to fit, centred, whatever the window's
+//   size (the zoom stays). FitClientArea() sizes the window so that the client area is
+//   ResX+1 by ResY+1, the scale 1; the first show does it by itself unless the window was
+//   resized before.
 //   Settings come from p.config through ApplySettings(), called by the constructor and
 //   again after the configuration changed.
 // - Drawings are recorded through p.graphic (cad::GraphicState: Header, line, Arc, SetColor,
@@ -83,7 +84,8 @@ class TFquengra : public QMainWindow {
   // Zoom and pan by key (Qt key code and modifiers); true when the key is bound.
   bool processKey(int key, Qt::KeyboardModifiers modifiers);
 
-  // The events of the client area, in client pixels.
+  // The events of the client area, in the drawing's device pixels (the client area's mouse
+  // events come here scaled back).
   void FormMouseDown(Qt::MouseButton button, QPoint pos);
   void FormMouseMove(QPoint pos);
   void FormMouseUp(QPoint pos);

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -175,6 +176,22 @@ class TForm_printconf final : public QDialog {
   QLabel* Label_printer = nullptr;
 };
 
+// Why the printer could not print, found without starting a job; empty when it could: a queue
+// the print system knows, or a PDF file whose folder takes files.
+QString PrinterFault(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    const QFileInfo file(printer.outputFileName());
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir() || !folder.isWritable() || (file.exists() && !file.isWritable())) {
+      return "Drucker kann nicht gestartet werden: " + file.absoluteFilePath() +
+             " kann nicht geschrieben werden";
+    }
+    return {};
+  }
+  if (!printer.isValid()) return "Drucker kann nicht gestartet werden: " + printer.printerName();
+  return {};
+}
+
 // No printer queue or PDF file chosen yet: the platform dialog, which also offers a PDF file.
 bool EnsurePrinter(QPrinter& printer, QWidget* parent) {
   const bool ready = printer.outputFormat() == QPrinter::PdfFormat
@@ -201,13 +218,12 @@ void ShowPrintDialog(app::Program& p, cad::TFquengra& window, QPrinter& printer,
     return;
   }
   if (printerSetup) {
-    QPainter job;  // an empty job tells whether the printer can be started
-    if (!job.begin(&printer)) {
-      model::ShowError(p, "Drucker kann nicht gestartet werden");
+    // Set-up only looks: no job, so that no page goes to a queue and no PDF file is replaced.
+    if (const QString fault = PrinterFault(printer); !fault.isEmpty()) {
+      model::ShowError(p, fault.toStdString());
       p.cancel = true;
       return;
     }
-    job.end();
     ShowPrinterInfo(p, printer, &window);
     return;
   }

@@ -14,7 +14,8 @@ namespace kv40::config::gui {
 
 // Opens the dialog on the print settings of the configuration. OK stores scale, origin,
 // border, colour mode and orientation in the window's print settings and prints the drawing
-// on printer (or, in printer-setup mode, runs an empty job and shows the printer's data);
+// on printer (or, in printer-setup mode, checks the printer without printing anything and
+// shows its data);
 // Abbrechen sets p.cancel.
 void ShowPrintDialog(app::Program& p, cad::TFquengra& window, QPrinter& printer, bool printerSetup);
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -12,8 +13,10 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "gui/base/dialog_helpers.h"
 #include "gui/report/text_printing.h"
 #include "model/dialogs.h"
+#include "report/external_program.h"
 #include "report/text_pages.h"
 
 namespace kv40::report::gui {
@@ -46,27 +49,20 @@ TextWindow::TextWindow(app::Program& p, QWidget* parent) : QMainWindow(parent), 
   const auto& r = p_.config.textWindow;
   if (r.width > 0 && r.height > 0) move(r.left, r.top);
   resize(OpeningSize());
+  base::gui::KeepOnScreen(this);
+  opened_ = {pos().x(), pos().y(), width(), height()};
 }
 
 QSize TextWindow::OpeningSize() const {
   const auto& r = p_.config.textWindow;
   QSize size = r.width > 0 && r.height > 0 ? QSize(r.width, r.height) : QSize(700, 440);
-  // A whole printed page: the 72 characters of a report line after its indent of 7, and the
-  // configured lines per page, in the report font, with the menu, frame and scroll bars.
+  // A whole report line: its 72 characters after the indent of 7, in the report font, with
+  // frame and scroll bar; the lines of a page scroll.
   const QFontMetrics metrics(ReportFont(p_.config));
   const int chrome = 2 * memo_->frameWidth() +
                      2 * static_cast<int>(memo_->document()->documentMargin()) +
                      memo_->verticalScrollBar()->sizeHint().width();
-  const QSize page(metrics.horizontalAdvance(QString(80, 'M')) + chrome,
-                   metrics.lineSpacing() * std::max(p_.config.linesPerPage, 1) + chrome +
-                       menuBar()->sizeHint().height());
-  size = size.expandedTo(page);
-  // where the screen allows: the window's frame and title stay on it too
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-    size = size.boundedTo(room.expandedTo(QSize(200, 150)));
-  }
-  return size;
+  return size.expandedTo(QSize(metrics.horizontalAdvance(QString(80, 'M')) + chrome, 150));
 }
 
 void TextWindow::ShowFile(const std::string& path) {
@@ -85,11 +81,7 @@ void TextWindow::ShowFile(const std::string& path) {
 }
 
 void TextWindow::mi_dateiExportNotepadClick() {
-  const std::string& program = p_.config.textProgram;
-  p_.GetDesktop().SetWaitCursor(true);
-  const bool started = p_.GetDesktop().StartProgram(program, path_);
-  p_.GetDesktop().SetWaitCursor(false);
-  if (!started) model::ShowError(p_, program + " not found");
+  report::StartExternalProgram(p_, p_.config.textProgram, path_);
 }
 
 void TextWindow::mi_DateiDruckenClick() {
@@ -109,9 +101,20 @@ void TextWindow::mi_EditCopyClick() {
 }
 
 void TextWindow::closeEvent(QCloseEvent* event) {
-  // the same measures move() and resize() take when the window opens again
-  p_.config.textWindow = {pos().x(), pos().y(), width(), height()};
+  // Where the user moved or sized it, it opens again (the same measures move() and resize()
+  // take); a window left as it opened changes no setting.
+  const model::TextWindowRect now{pos().x(), pos().y(), width(), height()};
+  if (now != opened_) p_.config.textWindow = now;
   event->accept();
+}
+
+void TextWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes it, as it closes a dialog; the text passes it on
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace kv40::report::gui

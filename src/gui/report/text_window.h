@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "app/program.h"
+#include "model/config.h"
 
 class QPlainTextEdit;
 
@@ -16,8 +17,8 @@ class TextWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Takes position and size from the configuration when width and height are positive, but
-  // opens at least as large as a printed page where the screen allows.
+  // Takes position and size from the configuration when width and height are positive, at
+  // least as wide as a report line, inside the screen's available geometry. Esc closes it.
   TextWindow(app::Program& p, QWidget* parent = nullptr);
   // Loads path into the memo (or says that it is missing) with the report font and caption.
   void ShowFile(const std::string& path);
@@ -29,8 +30,10 @@ class TextWindow final : public QMainWindow {
   void mi_EditCopyClick();
 
  protected:
-  // Keeps position and size in the configuration.
+  // Keeps position and size in the configuration when the user changed them.
   void closeEvent(QCloseEvent* event) override;
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QSize OpeningSize() const;
@@ -38,6 +41,7 @@ class TextWindow final : public QMainWindow {
   app::Program& p_;
   QPlainTextEdit* memo_ = nullptr;
   std::string path_;
+  model::TextWindowRect opened_;  // where it opened
 };
 
 }  // namespace kv40::report::gui

@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "model/dialogs.h"
 #include "tables/table_access.h"
 #include "tables/table_session.h"
 
@@ -90,8 +91,8 @@ bool RecordModel::setData(const QModelIndex& index, const QVariant& value, int r
   if (e == DbfError::None) e = s.table->Post();
   if (e != DbfError::None) {
     s.table->CancelEdit();
-    ShowDbfError(p_, e);
-    p_.cancel = false;  // the browser stays open
+    // which field refused what, and why; the browser stays open on the old value
+    model::ShowError(p_, CellErrorText(p_, index.column() + 1, value.toString().toStdString(), e));
     return false;
   }
   emit dataChanged(index, index);

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include "app/captions.h"
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "app/menu_captions.h"
 #include "base/text_file.h"
 #include "calc/driver.h"
 #include "gui/app/main_window_fixture.h"
@@ -161,17 +163,92 @@ TEST(ShellMainWindow, RecentFileThatWasDeletedDisappearsWithItsNotice) {
   EXPECT_EQ(f.t.p.connection.z[1], CalculatedSample().z[1]);
 }
 
-TEST(ShellMainWindow, MessageCountInTheViewMenu) {
+std::string Plain(const QString& caption) {
+  return QString(caption).remove('&').toStdString();
+}
+
+// The texts the graphic window's display list holds.
+std::vector<std::string> PictureTexts(const app::Program& p) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < p.graphic.displayList.size(); ++i) {
+    const auto r = p.graphic.displayList[i];
+    if (!r.text.empty()) texts.emplace_back(r.text);
+  }
+  return texts;
+}
+
+TEST(ShellMainWindow, MessageCountInTheViewMenuAndTheStatusLine) {
   Window f;
   QAction* item = f.A(kErrorItemName);
+  auto* said = f.w->findChild<QLabel*>("Label_messages");
+  auto* list = f.w->findChild<QPushButton*>("Button_messages");
+  ASSERT_NE(said, nullptr);
+  ASSERT_NE(list, nullptr);
   f.w->Refresh();
-  EXPECT_EQ(item->text().toStdString(), "&Fehlermeldungen (0)");
+  EXPECT_EQ(Plain(item->text()), "Fehlermeldungen (0)");
   EXPECT_FALSE(item->isEnabled());
+  EXPECT_EQ(said->text().toStdString(), "");
+  EXPECT_TRUE(list->isHidden());
   for (const char* m : {"Warnung: a", "Warnung: b", "Fehler : c", "Fehler : d", "Warnung: e"})
     model::AddMessage(f.t.p.connection.log, m);
   f.w->Refresh();
-  EXPECT_EQ(item->text().toStdString(), "&Fehlermeldungen (5)");
+  EXPECT_EQ(Plain(item->text()), "Fehlermeldungen (5)");
   EXPECT_TRUE(item->isEnabled());
+  // not fatal: the picture stays a drawing, the status line says how many
+  EXPECT_EQ(said->text().toStdString(), "5 Meldungen");
+  EXPECT_FALSE(list->isHidden());
+  EXPECT_EQ(Plain(list->text()), "Fehlermeldungen ...");
+}
+
+// A failed edit says so at once: the graphic window shows the messages instead of the old
+// picture, the status line the count, and the message list with cause and remedy is one
+// click away.
+TEST(ShellMainWindow, AFailedEditShowsTheMessageList) {
+  Window f;
+  f.LoadSample();
+  test::DialogScript script;
+  script.Then([&](QWidget& w) {
+    auto* z = w.findChild<QLineEdit*>("Edit_z");
+    ASSERT_NE(z, nullptr);
+    z->setText("30");  // no DIN 5482 row of that module has 30 teeth
+    // and the block leaves no tool tip for a root radius: the fields take 0, the
+    // calculation refuses the block
+    for (const char* name : {"Edit_r1", "Edit_r2"}) {
+      auto* r = w.findChild<QLineEdit*>(name);
+      ASSERT_NE(r, nullptr);
+      r->setText("0");
+    }
+    auto* ok = w.findChild<QAbstractButton*>("Button_ok");
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+  });
+  f.Trigger("mi_editabmessungen");
+  EXPECT_EQ(script.shown, std::vector<std::string>{"TForm_kv40geo"});
+  const model::MessageLog& log = f.t.p.connection.log;
+  ASSERT_TRUE(log.fatal);
+  ASSERT_GT(log.messageCount, 0);
+  const std::vector<std::string> texts = PictureTexts(f.t.p);
+  ASSERT_GE(texts.size(), static_cast<std::size_t>(log.messageCount) + 2);
+  EXPECT_EQ(texts[0], "Berechnung abgebrochen - " + std::to_string(log.messageCount) +
+                          (log.messageCount == 1 ? " Meldung:" : " Meldungen:"));
+  for (int i = 1; i <= log.messageCount; ++i)
+    EXPECT_EQ(texts[static_cast<std::size_t>(i)], std::to_string(i) + ".  " + log.Message(i));
+  EXPECT_EQ(texts.back(), "Ursache und Abhilfe: \"Fehlermeldungen ...\" unten rechts");
+  auto* said = f.w->findChild<QLabel*>("Label_messages");
+  EXPECT_EQ(said->text().toStdString(),
+            "Berechnung abgebrochen: " + std::to_string(log.messageCount) +
+                (log.messageCount == 1 ? " Meldung" : " Meldungen"));
+
+  // one click: the list of the messages, each with cause and remedy
+  std::string title;
+  script.Then([&](QWidget& w) {
+    title = w.windowTitle().toStdString();
+    QMetaObject::invokeMethod(qobject_cast<QDialog*>(&w), &QDialog::reject);
+  });
+  f.w->findChild<QPushButton*>("Button_messages")->click();
+  EXPECT_EQ(script.shown.size(), 2u);
+  EXPECT_TRUE(script.unexpected.empty());
+  EXPECT_FALSE(f.t.p.cancel);
 }
 
 TEST(ShellMainWindow, KoreanThenFrenchKeepsTheKoreanTerms) {
@@ -182,13 +259,14 @@ TEST(ShellMainWindow, KoreanThenFrenchKeepsTheKoreanTerms) {
   f.Trigger("mi_helplanguageKorea");
   EXPECT_EQ(f.w->Menu("mi_file")->title().toStdString(), "파일(&F)");
   EXPECT_EQ(f.w->Menu("mi_helplanguage")->title().toStdString(), "메뉴 언어(&L)");
-  EXPECT_EQ(f.A("mi_viewtabellewelle")->text().toStdString(), "축(&a)");
+  // "축(&a) + 허브(&H)" above it has the key a
+  EXPECT_EQ(f.A("mi_viewtabellewelle")->text().toStdString(), "축(&B)");
   EXPECT_EQ(f.t.p.config.language, kKorean);
 
   SetLanguage(f.t.p, *f.w, kFrench);  // French is offered by the configuration only
   EXPECT_EQ(f.w->Menu("mi_file")->title().toStdString(), "&Fichier");
   EXPECT_EQ(f.w->Menu("mi_View")->title().toStdString(), "&Présentation");
-  EXPECT_EQ(f.A("mi_viewtabellewelle")->text().toStdString(), "축(&a)");
+  EXPECT_EQ(f.A("mi_viewtabellewelle")->text().toStdString(), "축(&B)");
   EXPECT_EQ(f.A("mi_viewtabellewellenabe")->text().toStdString(), "축(&a) + 허브(&H)");
   EXPECT_EQ(f.A("mi_editLast")->text().toStdString(), "하중(&L)");
 }
@@ -246,7 +324,8 @@ TEST(ShellMainWindow, CommandTableWalk) {
       EXPECT_EQ(caption.find("  "), std::string::npos);
       const QString shown =
           IsMenu(table, i) ? f.w->Menu(e.name)->title() : f.w->Action(e.name)->text();
-      EXPECT_EQ(shown.toStdString(), caption);
+      // with one access key per item of a menu (app/menu_captions.h)
+      EXPECT_EQ(shown.toStdString(), MenuCaptions(f.t.p)[i]);
     }
   }
 }

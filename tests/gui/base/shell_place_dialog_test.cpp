@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -34,8 +35,9 @@ TEST(PlaceDialog, SizesScalesAndCentresOnTheMainWindow) {
       {"as designed", 100, 100, Placement::Centred},
       {"one and a half times the size", 150, 100, Placement::Centred},
       {"double font", 100, 200, Placement::Centred},
-      // a dialog larger than the main window starts at its left and top edge (+20)
-      {"larger than the main window", 1000, 100, Placement::Centred},
+      // a dialog larger than the screen is cut to the screen's available geometry and lies
+      // inside it, room kept for the window manager's frame
+      {"larger than the screen", 1000, 100, Placement::Centred},
       {"text entry: sized, not placed", 150, 100, Placement::SizeOnly},
   };
   for (const auto& c : cases) {
@@ -70,7 +72,14 @@ TEST(PlaceDialog, SizesScalesAndCentresOnTheMainWindow) {
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 10.0 * c.fontPercent / 100.0);
     const QSize expected(static_cast<int>(designed.width() * c.sizePercent / 100.0 + 0.5),
                          static_cast<int>(designed.height() * c.sizePercent / 100.0 + 0.5));
-    EXPECT_EQ(dlg.size(), expected);
+    const QRect room = main.screen()->availableGeometry();
+    const QSize frameMargins(8, 34);
+    const QSize fitted = expected.boundedTo(room.size() - frameMargins);
+    EXPECT_EQ(dlg.size(), fitted);
+    if (fitted != expected) {
+      EXPECT_TRUE(room.contains(QRect(dlg.pos(), fitted + frameMargins)));
+      continue;
+    }
     if (c.placement == Placement::SizeOnly) {
       EXPECT_EQ(dlg.pos(), before);
       continue;

@@ -48,6 +48,13 @@ class GraphicWindowTest : public testing::Test {
     w->DrawLogo();
     QApplication::processEvents();  // the repaint comes from the event loop
   }
+  // The client area's size as the window's layout gives it; the window is not shown, so the
+  // repaint its resize event starts is asked for here.
+  void Resize(QSize size) {
+    w->ClientArea()->resize(size);
+    w->ClearViewPort();
+    QApplication::processEvents();
+  }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent e(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(w->ClientArea(), &e);
@@ -86,6 +93,65 @@ TEST(GraphicWindow, FitsItsClientAreaToTheResolution) {
   QApplication::processEvents();
   EXPECT_EQ(w.ClientArea()->size(), QSize(451, 321));
   EXPECT_EQ(w.Picture().size(), QSize(451, 321));
+}
+
+// A window smaller or larger than the drawing shows all of it, scaled, centred, the zoom
+// kept; the mouse works in the drawing's pixels.
+TEST_F(GraphicWindowTest, TheViewFitsTheWindowOnResize) {
+  const QImage whole = w->Picture();
+  const int blue = Count(whole, kBlue);
+  struct Case {
+    const char* name;
+    QSize client;
+    double scale;  // expected, of the drawing's 401 x 301 pixels
+  };
+  const Case cases[] = {
+      {"half as large", {201, 151}, 0.5},
+      {"narrow and high: the width rules", {201, 400}, 0.5},
+      {"twice as large", {802, 602}, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Resize(c.client);
+    const QImage pic = w->Picture();
+    ASSERT_EQ(pic.size(), c.client);
+    // the whole logo, its area scaled
+    EXPECT_NEAR(Count(pic, kBlue), blue * c.scale * c.scale, blue * c.scale * c.scale / 5);
+    // centred: as much background above the drawing as below
+    int top = pic.height(), bottom = -1;
+    for (int y = 0; y < pic.height(); ++y) {
+      for (int x = 0; x < pic.width(); ++x) {
+        if (pic.pixelColor(x, y) != QColor(1, 0, 0)) {
+          top = std::min(top, y);
+          bottom = y;
+        }
+      }
+    }
+    const int drawingHeight = static_cast<int>(301 * c.scale);
+    EXPECT_GE(top, (pic.height() - drawingHeight) / 2);
+    EXPECT_LE(bottom, (pic.height() + drawingHeight) / 2);
+  }
+  // the band in client pixels of the half-size window zooms as it would at full size
+  Resize({201, 151});
+  Mouse(QEvent::MouseButtonPress, {70, 10});
+  Mouse(QEvent::MouseMove, {130, 70});
+  const QRect band = w->RubberRect();  // the client is 201/401 of the drawing
+  EXPECT_NEAR(band.left(), 140, 1);
+  EXPECT_NEAR(band.top(), 20, 1);
+  EXPECT_NEAR(band.right(), 260, 1);
+  EXPECT_NEAR(band.bottom(), 140, 1);
+  Mouse(QEvent::MouseButtonRelease, {130, 70});
+  QApplication::processEvents();
+  Key(Qt::Key_Escape);
+  // the zoom stays when the window changes its size
+  Key(Qt::Key_Plus, Qt::KeypadModifier);
+  const ZoomRect zoomed{t.p.graphic.ZoomX0, t.p.graphic.ZoomY0, t.p.graphic.ZoomX1,
+                        t.p.graphic.ZoomY1};
+  Resize({401, 301});
+  EXPECT_EQ(
+      (ZoomRect{t.p.graphic.ZoomX0, t.p.graphic.ZoomY0, t.p.graphic.ZoomX1, t.p.graphic.ZoomY1}),
+      zoomed);
+  EXPECT_FALSE(t.p.cancel);
 }
 
 TEST_F(GraphicWindowTest, KeysZoomAndEscapeGoesBack) {

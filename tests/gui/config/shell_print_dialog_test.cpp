@@ -120,8 +120,11 @@ TEST(ShellPrintDialog, PrinterSetupShowsThePrintersData) {
   app::QtUi ui(t.p);
   t.p.ui = &ui;
   Thh w(t.p, ui);
+  // the PDF of the last print stays as it is: set-up prints nothing
+  const fs::path pdf = dir / "probe.pdf";
+  test::WriteBytes(pdf, "%PDF-1.4 der letzte Ausdruck");
   w.Printer().setOutputFormat(QPrinter::PdfFormat);
-  w.Printer().setOutputFileName(QString::fromStdString((dir / "probe.pdf").string()));
+  w.Printer().setOutputFileName(QString::fromStdString(pdf.string()));
   int rows = 0;
   QString fontsCount;
   test::DialogScript script;
@@ -138,6 +141,21 @@ TEST(ShellPrintDialog, PrinterSetupShowsThePrintersData) {
   EXPECT_EQ(script.shown, (std::vector<std::string>{"TForm_printconf", "TForm_printerinfo"}));
   EXPECT_EQ(rows, 16 + fontsCount.toInt());
   EXPECT_GT(fontsCount.toInt(), 0);
+  EXPECT_EQ(test::ReadBytes(pdf), "%PDF-1.4 der letzte Ausdruck");
+
+  // a PDF file in a folder that does not exist: said, nothing written
+  w.Printer().setOutputFileName(QString::fromStdString((dir / "fehlt" / "x.pdf").string()));
+  std::string said;
+  script.Then([](QWidget& d) { Find<QPushButton>(d, "Button_ok")->click(); });
+  script.Then([&](QWidget& d) {
+    said = d.property("text").toString().toStdString();
+    qobject_cast<QDialog*>(&d)->accept();
+  });
+  w.Action("mi_fileprintersetup")->trigger();
+  EXPECT_TRUE(t.p.cancel);
+  EXPECT_NE(said.find("x.pdf kann nicht geschrieben werden"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(dir / "fehlt"));
+  EXPECT_TRUE(script.unexpected.empty());
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 // real PDF printer, checked with poppler's pdfinfo and pdftotext.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #include "gui/app/qt_desktop.h"
 #include "gui/report/text_printing.h"
 #include "gui/report/text_window.h"
+#include "support/programs_in_path.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -28,8 +32,9 @@ QApplication& App() {
   static int argc = 1;
   static char name[] = "kv40test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // never destroyed: Qt's input devices (a key event makes one) must not outlive it at exit
+  static auto* app = new QApplication(argc, argv);
+  return *app;
 }
 
 std::string Run(const std::string& command) {
@@ -102,50 +107,99 @@ TEST(TextWindow, ShowsTheFileInTheReportFontAndCopiesIt) {
   EXPECT_EQ(memo->toPlainText().toStdString(), (dir / "gone.txt").string() + " not found !");
 }
 
-TEST(TextWindow, OpensAPageLargeWhereTheScreenAllowsAndKeepsItsSize) {
+// The window opens where and as large as the configuration says, at least a report line
+// wide, inside the screen's available geometry (room kept for the window manager's frame);
+// it keeps a size the user gave it, and a window left as it opened changes no setting.
+TEST(TextWindow, OpensInsideTheScreenAndKeepsWhatTheUserChanged) {
   App();
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  const int lineWidth =
+      QFontMetrics(ReportFont(model::Config{})).horizontalAdvance(QString(79, 'M'));
+  struct Case {
+    const char* name;
+    model::TextWindowRect configured;
+    QPoint pos;  // expected; (-1, -1): anywhere inside
+    QSize size;  // expected; a dimension of -1: at least the line, inside the screen
+  };
+  const Case cases[] = {
+      {"a small historic window grows to a line's width", {30, 40, 500, 300}, {30, 40}, {-1, 300}},
+      {"the height of a whole page on a small screen", {10, 80, 700, 952}, {-1, -1}, {-1, -1}},
+      {"a place off the screen", {5000, 5000, 700, 440}, {-1, -1}, {-1, 440}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    t.p.config.textWindow = c.configured;
+    TextWindow w(t.p);
+    const QRect frame(w.pos(), w.size() + QSize(8, 34));  // a window manager's frame
+    EXPECT_TRUE(room.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    if (c.pos != QPoint(-1, -1)) {
+      EXPECT_EQ(w.pos(), c.pos);
+    }
+    EXPECT_GE(w.width(), std::min(lineWidth, room.width() - 8));
+    if (c.size.height() > 0) {
+      EXPECT_EQ(w.height(), c.size.height());
+    }
+    w.show();
+    w.close();
+    EXPECT_EQ(t.p.config.textWindow, c.configured);  // left as it opened
+  }
+
   test::TestProgram t;
-  t.p.config.textWindow = {30, 40, 500, 300};  // the size of a small historic window
-  const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
-  const QFontMetrics metrics(ReportFont(t.p.config));
-  QSize opened;
+  t.p.config.textWindow = {30, 40, 700, 300};
   {
     TextWindow w(t.p);
-    opened = w.size();
-    // a report line of 79 characters and the page's lines, or as much as the screen has
-    const int lineWidth = metrics.horizontalAdvance(QString(79, 'M'));
-    EXPECT_GE(opened.width(), std::min(lineWidth, room.width() - 16));
-    EXPECT_GE(opened.height(), std::min(66 * metrics.lineSpacing(), room.height() - 48));
-    EXPECT_LE(opened.width(), room.width());
-    EXPECT_LE(opened.height(), room.height());
-    EXPECT_EQ(w.pos(), QPoint(30, 40));
     w.show();
-    w.resize(opened - QSize(0, 40));  // resizable
+    w.resize(w.size() - QSize(0, 40));  // resizable
     Action(w, "mi_dateiBeenden")->trigger();
   }
-  EXPECT_EQ(t.p.config.textWindow.width, opened.width());
-  EXPECT_EQ(t.p.config.textWindow.height, opened.height() - 40);
-  // a size the user made larger than a page stays
-  t.p.config.textWindow.width = room.width() - 20;
+  EXPECT_EQ(t.p.config.textWindow.height, 260);
   TextWindow again(t.p);
-  EXPECT_EQ(again.width(), room.width() - 20);
+  EXPECT_EQ(again.height(), 260);
+  // Esc closes it, as it closes the dialogs
+  again.show();
+  // sent as the keyboard sends it, to the text, which passes it on
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(again.findChild<QPlainTextEdit*>("Memo1"), &escape);
+  EXPECT_FALSE(again.isVisible());
 }
 
 TEST(TextWindow, ExportStartsTheConfiguredTextProgram) {
   App();
-  for (const bool starts : {true, false}) {
-    SCOPED_TRACE(starts);
+  test::TempDir dir;
+  test::ProgramsInPath path(dir);
+  const std::string mousepad = path.Add("mousepad", "exit 0");
+  struct Case {
+    const char* name;
+    std::string program;
+    std::optional<model::ProgramFailure> failure;
+    std::size_t started;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"started", "mousepad", std::nullopt, 1, {}},
+      {"it ends with an error",
+       "mousepad",
+       model::ProgramFailure{true, 1, 0, "kein Display"},
+       1,
+       {"\"mousepad\" ist mit Exit-Code 1 beendet: /tmp/outwin.txt wurde nicht geöffnet.\n"
+        "kein Display\nDie Datei liegt in /tmp."}},
+      {"not there", "notepad", std::nullopt, 0, {"notepad not found\nDatei: /tmp/outwin.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     test::TestProgram t;
-    t.p.config.textProgram = "mousepad";
-    t.desktop.result = starts;
+    t.p.config.textProgram = c.program;
+    t.desktop.failure = c.failure;
     TextWindow w(t.p);
     w.ShowFile("/tmp/outwin.txt");
     Action(w, "mi_dateiExportNotepad")->trigger();
-    ASSERT_EQ(t.desktop.started.size(), 1u);
-    EXPECT_EQ(t.desktop.started[0],
-              std::make_pair(std::string("mousepad"), std::string("/tmp/outwin.txt")));
-    EXPECT_EQ(t.ui.MessageTexts(),
-              starts ? std::vector<std::string>{} : std::vector<std::string>{"mousepad not found"});
+    ASSERT_EQ(t.desktop.started.size(), c.started);
+    if (c.started > 0) {
+      EXPECT_EQ(t.desktop.started[0], std::make_pair(mousepad, std::string("/tmp/outwin.txt")));
+    }
+    EXPECT_EQ(t.ui.MessageTexts(), c.messages);
   }
 }
 
@@ -171,13 +225,30 @@ TEST(TextWindow, TheQtDesktopOpensOneWindowAndReusesIt) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "über");
 }
 
-TEST(TextWindow, TheQtDesktopStartsProgramsAndSetsOneWaitCursor) {
+// In the window a started program is watched from the event loop: a failure long after the
+// command that started it still gives its message.
+TEST(TextWindow, TheQtDesktopWatchesProgramsAndSetsOneWaitCursor) {
   App();
+  test::TempDir dir;
+  test::ProgramsInPath path(dir);
+  const std::string late =
+      path.Add("xdg-open", "sleep 0.3\necho 'no method available' >&2\nexit 4");
   test::TestProgram t;
   app::QtDesktop desktop(t.p);
-  EXPECT_TRUE(desktop.StartProgram("true", "/tmp/outwin.txt"));
-  EXPECT_FALSE(desktop.StartProgram("/nonexistent/textprogram", "/tmp/outwin.txt"));
-  EXPECT_FALSE(desktop.StartProgram("", "/tmp/outwin.txt"));
+  std::vector<model::ProgramFailure> told;
+  const auto tell = [&](const model::ProgramFailure& f) { told.push_back(f); };
+  EXPECT_TRUE(desktop.StartWatched({"true", "/tmp/outwin.txt"}, "", tell));
+  EXPECT_TRUE(desktop.StartWatched({late, "/tmp/outwin.txt"}, "", tell));
+  EXPECT_EQ(desktop.watching(), 2u);
+  EXPECT_FALSE(desktop.StartWatched({"/nonexistent/textprogram", "/tmp/outwin.txt"}, "", tell));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_FALSE(told[0].started);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.watching() == 0; }, 5000));
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_TRUE(told[1].started);
+  EXPECT_EQ(told[1].exitCode, 4);
+  EXPECT_EQ(told[1].said, "no method available");
+
   desktop.SetWaitCursor(true);
   desktop.SetWaitCursor(true);  // a second request does not stack
   ASSERT_NE(QApplication::overrideCursor(), nullptr);

@@ -139,6 +139,7 @@ TEST_F(BrowserTest, EditSortSearchAndPackInTheEditBrowser) {
   fs::copy_file(fs::path(KV40_TABLE_DIR) / "wkx1base.dbf", dbf / "wkx1base.dbf");
   t_.p.config.dbfDir = dbf.string() + "/";
   t_.ui.AnswerText("Stahl");
+  t_.p.helpContext = 4360;  // the menu item's
   WithDialog([&] { ShowMaterialTable(t_.p, kEditTable); },
              [&](QDialog& d) {
                EXPECT_EQ(d.windowTitle().toStdString(),
@@ -155,6 +156,10 @@ TEST_F(BrowserTest, EditSortSearchAndPackInTheEditBrowser) {
                Click(d, "Button_search");
                // an edited cell is written, a marked record packed away
                Grid(d)->model()->setData(Grid(d)->model()->index(RowWith(d, 1, "C45"), 4), "710");
+               // a text in a number cell is refused with the field's name and help
+               EXPECT_FALSE(Grid(d)->model()->setData(
+                   Grid(d)->model()->index(RowWith(d, 1, "C45"), 4), "siebenhundert"));
+               EXPECT_EQ(Cell(d, RowWith(d, 1, "C45"), 4), "710");
                ClickCell(d, RowWith(d, 1, "E295"), 1);
                Click(d, "nbDelete");
                Find<QAction>(d, "mi_editPack")->trigger();
@@ -165,7 +170,20 @@ TEST_F(BrowserTest, EditSortSearchAndPackInTheEditBrowser) {
                EXPECT_TRUE(d.isVisible());
                Click(d, "Button_ok");
              });
-  EXPECT_EQ(t_.ui.MessageTexts(), (std::vector<std::string>{"Stahl nicht gefunden"}));
+  DbfTable fields = std::move(*DbfTable::Open(dbf / "wkx1base.dbf").table);
+  const DbfField& field = fields.Field(5);
+  ASSERT_EQ(field.type, 'N');
+  EXPECT_EQ(
+      t_.ui.MessageTexts(),
+      (std::vector<std::string>{
+          "Stahl nicht gefunden",
+          "Feld " + field.name +
+              ": \"siebenhundert\" ist keine Zahl.\nDas Feld nimmt eine Zahl "
+              "mit höchstens " +
+              std::to_string(field.length) + " Zeichen" +
+              (field.decimals > 0 ? ", davon " + std::to_string(field.decimals) + " nach dem Komma"
+                                  : std::string(", ohne Nachkommastellen")) +
+              ".\n(DBF Error 9, Hilfe 4360)"}));
   ASSERT_EQ(t_.desktop.shown.size(), 1u);
   const std::string printed = test::ReadBytes(t_.desktop.shown[0]);
   EXPECT_NE(printed.find("C45"), std::string::npos);
