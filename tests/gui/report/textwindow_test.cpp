@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "base/codepage.h"
+#include "gui/gui_app.h"
 #include "gui/model/qt_desktop.h"
 #include "gui/report/text_printing.h"
 #include "gui/report/text_window.h"
@@ -23,14 +24,6 @@
 
 namespace kv40::report::gui {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "kv40test";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
 
 std::string Run(const std::string& command) {
   std::string out;
@@ -74,7 +67,7 @@ std::string ThreePageReport() {
 }
 
 TEST(TextWindow, ShowsTheFileInTheReportFontAndCopiesIt) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir dir;
   const auto path = (dir / "outwin.txt").string();
@@ -103,7 +96,7 @@ TEST(TextWindow, ShowsTheFileInTheReportFontAndCopiesIt) {
 }
 
 TEST(TextWindow, OpensAPageLargeWhereTheScreenAllowsAndKeepsItsSize) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   t.p.config.textWindow = {30, 40, 500, 300};  // the size of a small historic window
   const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -132,7 +125,7 @@ TEST(TextWindow, OpensAPageLargeWhereTheScreenAllowsAndKeepsItsSize) {
 }
 
 TEST(TextWindow, ExportStartsTheConfiguredTextProgram) {
-  App();
+  test::GuiApp();
   for (const bool starts : {true, false}) {
     SCOPED_TRACE(starts);
     test::TestProgram t;
@@ -150,7 +143,7 @@ TEST(TextWindow, ExportStartsTheConfiguredTextProgram) {
 }
 
 TEST(TextWindow, TheQtDesktopOpensOneWindowAndReusesIt) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir dir;
   test::WriteBytes(dir / "a.txt", "erste\n");
@@ -172,7 +165,7 @@ TEST(TextWindow, TheQtDesktopOpensOneWindowAndReusesIt) {
 }
 
 TEST(TextWindow, TheQtDesktopStartsProgramsAndSetsOneWaitCursor) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   model::QtDesktop desktop(t.p);
   EXPECT_TRUE(desktop.StartProgram("true", "/tmp/outwin.txt"));
@@ -187,7 +180,7 @@ TEST(TextWindow, TheQtDesktopStartsProgramsAndSetsOneWaitCursor) {
 }
 
 TEST(TextPrinting, PrintsEachFormFeedPageOnAPdfPage) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir dir;
   test::WriteBytes(dir / "report.txt", ThreePageReport());
@@ -238,7 +231,7 @@ std::vector<double> LineTops(const std::filesystem::path& pdf) {
 }
 
 TEST(TextPrinting, LinesPerPageSetTheLinePitch) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir dir;
   const std::vector<std::string> lines{"Zeile 1", "Zeile 2", "Zeile 3"};
