@@ -298,8 +298,14 @@ std::string FormatDec(const NumberFormat& nf, int decimals, Extended value) {
 
 std::string FormatTrimmed(const NumberFormat& nf, int decimals, Extended value) {
   std::string text = FormatFixed(nf, 0, decimals, value);
-  const std::size_t point = text.find_first_of(".,");
-  if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
+  // one pass by hand: find_first_of with a set of characters calls memchr for each character
+  std::size_t point = std::string::npos;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char ch = text[k];
+    if (ch == 'e' || ch == 'E') return text;
+    if ((ch == '.' || ch == ',') && point == std::string::npos) point = k;
+  }
+  if (point == std::string::npos) return text;
   const std::size_t last = text.find_last_not_of('0');
   text.erase(last == point ? point : last + 1);
   if (text == "-0") text = "0";  // a small negative value rounded away

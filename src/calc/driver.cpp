@@ -208,7 +208,7 @@ void CalcSplineSteps(model::SpecState& s, const base::NumberFormat& nf, bool& ca
   if (!CalcSingleMeasurements(s, f)) return;
   SplineDesignations(s, nf);
   CheckWarnings(s, f, nf);
-  CheckTipFillet(s);
+  CheckTipFillet(s, f);
   CalcLoadCapacity(s, f, nf);
 }
 

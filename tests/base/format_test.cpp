@@ -185,6 +185,30 @@ TEST(FormatDecAndSigned, DeviationTexts) {
   }
 }
 
+// Designations: fixed notation without trailing zeros, and never "-0".
+TEST(FormatTrimmed, DropsTrailingZerosOnly) {
+  struct Case {
+    const char* name;
+    NumberFormat nf;
+    int decimals;
+    Extended value;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"decimals", Fmt(), 3, 50.4L, "50.4"},
+      {"a whole number loses its point", Fmt(), 3, 46, "46"},
+      {"zeros before the point stay", Fmt(), 3, 100, "100"},
+      {"no decimals", Fmt(), 0, 42.4L, "42"},
+      {"decimal comma", Fmt(3, 2), 3, 2.5L, "2,5"},
+      {"a small negative value rounded away", Fmt(), 3, -0.0004L, "0"},
+      {"exponent form as it is", Fmt(), 3, 1e61L, FormatFixed(Fmt(), 0, 3, 1e61L)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormatTrimmed(c.nf, c.decimals, c.value), c.want);
+  }
+}
+
 TEST(IntegerTexts, Padding) {
   EXPECT_EQ(IntToText(-12), "-12");
   EXPECT_EQ(IntZeroPad(7, 3), "007");

@@ -10,8 +10,10 @@
 
 #include "calc/driver.h"
 #include "calc/tooth_gear.h"
+#include "model/input_file.h"
 #include "support/rack_cut.h"
 #include "support/spline_blocks.h"
+#include "support/test_program.h"
 
 namespace kv40::calc {
 namespace {
@@ -80,6 +82,76 @@ TEST(FormCircle, TheTipToFilletCheckFindsWhatTheRackCutShows) {
       EXPECT_EQ(cut.beyond > 0.0002, hit) << "material beyond the involute " << cut.beyond;
     }
   }
+}
+
+// The closed forms of the form diameter against the general construction (the tooth gear with
+// the fillet its tool generates, or the hub's rounding placed by bisection): where they answer,
+// the same diameter to 1e-15; the undercut shaft is left to the general construction.
+TEST(FormCircle, TheClosedFormsGiveTheDiameterOfTheGeneralConstruction) {
+  struct Case {
+    const char* name;
+    Extended dB, m;
+    int z;
+    Extended rho;     // tip radius of both tools; below 0: the sample file named
+    Extended deeper;  // the shaft's tool set in this much further than its limits, in modules
+    bool shaft;       // the shaft's form circle has a closed form
+  };
+  const Case cases[] = {
+      {"50 x 2 x 24, sharp tools", 50, 2, 24, 0, 0, true},
+      {"50 x 2 x 24", 50, 2, 24, 0.32L, 0, true},
+      {"10 teeth, x = -0.15", 21.6L, 2, 10, 0.32L, 0, true},
+      {"38 teeth of module 3", 118.85L, 3, 38, 0.48L, 0, true},
+      {"6 teeth of module 5, the largest tip radius", 42, 5, 6, 4.05L, 0, true},
+      {"6 teeth, x = 0.1", 14.6L, 2, 6, 0.3L, 0, true},
+      {"the same cut 0.6 modules deeper: undercut", 14.6L, 2, 6, 0.3L, 0.6L, false},
+      {"the same with a sharp tool: undercut", 14.6L, 2, 6, 0, 0.6L, false},
+      {"beispiel1.k40", 0, 0, 0, -1, 0, true},
+      {"beispiel2.k40", 0, 0, 0, -1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram t;
+    model::SpecState& s = t.p.connection;
+    if (c.rho < 0) {
+      ASSERT_TRUE(model::LoadInputFile(t.p, std::string(KV40_SOURCE_DATA_DIR) + "/" + c.name));
+    } else {
+      test::SelfDefinedBlock(s, c.dB, c.m, c.z);
+      s.r1 = s.r2 = c.rho;
+    }
+    RecalcAll(s, t.p.fmt(), t.p.cancel);
+    ASSERT_FALSE(s.log.fatal) << test::Messages(s).front();
+    model::MessageLog log;
+    const AngleFunctions f = AngleFunctionsOf(log, s.alphaRad, s.betaRad);
+    for (int i = 1; i <= 2; ++i) {
+      const Extended deeper = i == 1 ? c.deeper : 0;
+      for (const Extended xe : {s.xeminM[i] - deeper, s.xemaxM[i] - deeper}) {
+        SCOPED_TRACE(testing::Message() << "part " << i << ", xe " << D(xe));
+        const Extended general = GeneratedFormDiameter(s, i, xe);
+        ASSERT_TRUE(std::isfinite(general));
+        const std::optional<Extended> closed = ClosedFormDiameter(s, f, i, xe);
+        ASSERT_EQ(closed.has_value(), i == 2 || c.shaft);
+        if (closed) {
+          EXPECT_LE(std::fabs(*closed - general), 1e-15L * std::fabs(general));
+        }
+      }
+    }
+  }
+}
+
+// A hub rounding that finds no place between tip and root circle gives no form circle, not
+// one of 0 that the tip check would then compare.
+TEST(FormCircle, AHubRoundingWithoutPlaceHasNoFormCircle) {
+  model::SpecState s = test::CalculatedBlock(50, 2, 24, 0.32L);
+  model::MessageLog log;
+  const AngleFunctions f = AngleFunctionsOf(log, s.alphaRad, s.betaRad);
+  ASSERT_TRUE(std::isfinite(GeneratedFormDiameter(s, 2, s.xemaxM[2])));
+  s.rhoaP0[2] = 3.2L;  // its centre would lie nearer the axis than the flank reaches
+  EXPECT_TRUE(std::isnan(GeneratedFormDiameter(s, 2, s.xemaxM[2])));
+  EXPECT_FALSE(ClosedFormDiameter(s, f, 2, s.xemaxM[2]));
+  CheckTipFillet(s, f);
+  EXPECT_TRUE(test::HasMessage(s, "Fehler : dFf ! (2)"));
+  EXPECT_FALSE(test::HasMessage(s, "Fehler : dNf < dFf ! (2)"));
+  EXPECT_EQ(s.dFf[2], 0);
 }
 
 }  // namespace
