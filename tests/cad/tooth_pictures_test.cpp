@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cad/tooth_menu.h"
 #include "calc/driver.h"
@@ -68,11 +70,21 @@ TEST(ToothPictures, EveryPictureOnEveryDevice) {
   };
   const Options options[] = {{"z 24, diameters, POLYLINE entities", 24, 2, true},
                              {"z 8, outline only, lines and arcs", 8, 1, false}};
+  // Every picture drawn first, each in a folder of its own; then each outside check reads all
+  // files in one run, since starting Python or the draw harness costs more than a file.
+  struct Drawn {
+    std::string name;
+    fs::path dxf, igs;
+  };
+  std::vector<Drawn> drawn;
+  std::vector<test::ShownDrawing> shown;
+  std::vector<std::unique_ptr<test::TempDir>> dirs;
   for (const Options& o : options) {
     for (const Shown& s : kEveryPicture) {
-      SCOPED_TRACE(std::string(o.name) + ", part " + std::to_string(s.part) + ", picture " +
-                   std::to_string(s.picture));
-      test::TempDir dir;
+      const std::string name = std::string(o.name) + ", part " + std::to_string(s.part) +
+                               ", picture " + std::to_string(s.picture);
+      SCOPED_TRACE(name);
+      const test::TempDir& dir = *dirs.emplace_back(std::make_unique<test::TempDir>());
       Pictures pic(dir, o.z);
       pic.p.toothForm.drawDiameters = o.diameters;
       pic.p.toothForm.invPolyline = o.polyline;
@@ -80,25 +92,38 @@ TEST(ToothPictures, EveryPictureOnEveryDevice) {
       ASSERT_FALSE(pic.p.cancel) << (pic.p.drawing.messages.empty()
                                          ? ""
                                          : pic.p.drawing.messages.texts.back());
-      EXPECT_EQ(test::EzdxfAudit(dxf, true), "ok");
       pic.Draw(CadDevice::Screen, s.part, s.picture);
       ASSERT_FALSE(pic.p.cancel);
-      EXPECT_EQ(
-          test::CompareWithDisplayList(dxf, WithoutStatusText(pic.p.graphic.displayList.Lines())),
-          "ok");
+      shown.push_back({dxf, WithoutStatusText(pic.p.graphic.displayList.Lines())});
       const fs::path igs = pic.Draw(CadDevice::Iges, s.part, s.picture);
       ASSERT_FALSE(pic.p.cancel);
-      const test::OcctReading iges = test::ReadWithOcct(igs);
-      const test::OcctReading box = test::DxfGeometryBox(dxf);
-      EXPECT_TRUE(iges.ran);
-      EXPECT_TRUE(iges.failLines.empty()) << iges.checkList;
-      ASSERT_TRUE(iges.hasBox && box.hasBox);
-      // three decimals in the IGES file
-      EXPECT_NEAR(iges.xmin, box.xmin, 2e-3);
-      EXPECT_NEAR(iges.ymin, box.ymin, 2e-3);
-      EXPECT_NEAR(iges.xmax, box.xmax, 2e-3);
-      EXPECT_NEAR(iges.ymax, box.ymax, 2e-3);
+      drawn.push_back({name, dxf, igs});
     }
+  }
+  std::vector<fs::path> dxfs, igss;
+  for (const Drawn& d : drawn) {
+    dxfs.push_back(d.dxf);
+    igss.push_back(d.igs);
+  }
+  const std::vector<std::string> audits = test::EzdxfAudits(dxfs, true);
+  const std::vector<std::string> compared = test::CompareWithDisplayLists(shown);
+  const std::vector<test::OcctReading> boxes = test::DxfGeometryBoxes(dxfs);
+  const std::vector<test::OcctReading> igesReadings = test::ReadEachWithOcct(igss);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE(drawn[i].name + ": " + drawn[i].dxf.string());
+    EXPECT_EQ(audits[i], "ok");
+    EXPECT_EQ(compared[i], "ok");
+    const test::OcctReading& iges = igesReadings[i];
+    const test::OcctReading& box = boxes[i];
+    EXPECT_TRUE(iges.ran);
+    EXPECT_TRUE(iges.failLines.empty()) << iges.checkList;
+    EXPECT_TRUE(iges.hasBox && box.hasBox);
+    if (!iges.hasBox || !box.hasBox) continue;
+    // three decimals in the IGES file
+    EXPECT_NEAR(iges.xmin, box.xmin, 2e-3);
+    EXPECT_NEAR(iges.ymin, box.ymin, 2e-3);
+    EXPECT_NEAR(iges.xmax, box.xmax, 2e-3);
+    EXPECT_NEAR(iges.ymax, box.ymax, 2e-3);
   }
 }
 

@@ -46,21 +46,65 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
+std::vector<std::string> DxfCheckVerdicts(const std::string& command,
+                                          const std::vector<std::filesystem::path>& files,
+                                          const std::vector<std::string>& fileArgs) {
+  std::string line = "/usr/bin/python3 " + Quoted(Script()) + " " + command;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    line += " " + Quoted(files[i].string());
+    if (i < fileArgs.size()) line += " " + Quoted(fileArgs[i]);
+  }
+  const std::string out = Shell(line + " 2>&1");
+  // "== FILE" opens the verdict of the next file; anything else belongs to the open one
+  std::vector<std::string> verdicts(files.size());
+  std::vector<bool> given(files.size(), false);
+  std::size_t next = 0;
+  std::size_t open = files.size();
+  std::size_t at = 0;
+  while (at < out.size()) {
+    std::size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    const std::string text = out.substr(at, end - at);
+    at = end + 1;
+    if (next < files.size() && text == "== " + files[next].string()) {
+      open = next++;
+      given[open] = true;
+    } else if (open < files.size()) {
+      verdicts[open] += (verdicts[open].empty() ? "" : "\n") + text;
+    }
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    verdicts[i] = given[i] ? Trimmed(verdicts[i]) : "no verdict: " + Trimmed(out);
+  }
+  return verdicts;
+}
+
+std::vector<std::string> EzdxfAudits(const std::vector<std::filesystem::path>& dxfs,
+                                     bool checkLayers) {
+  return DxfCheckVerdicts(checkLayers ? "audit --layers" : "audit", dxfs);
+}
+
 std::string EzdxfAudit(const std::filesystem::path& dxf, bool checkLayers) {
-  return Trimmed(Shell("/usr/bin/python3 " + Quoted(Script()) + " audit " + Quoted(dxf.string()) +
-                       (checkLayers ? " --layers" : "") + " 2>&1"));
+  return EzdxfAudits({dxf}, checkLayers).front();
+}
+
+std::vector<std::string> CompareWithDisplayLists(const std::vector<ShownDrawing>& drawings) {
+  std::vector<std::filesystem::path> dxfs;
+  std::vector<std::string> lists;
+  for (const ShownDrawing& d : drawings) {
+    const std::filesystem::path list = d.dxf.string() + ".list";
+    std::ofstream out(list, std::ios::binary);
+    for (const std::string& line : d.displayList)
+      out << line << '\n';
+    dxfs.push_back(d.dxf);
+    lists.push_back(list.string());
+  }
+  return DxfCheckVerdicts("compare", dxfs, lists);
 }
 
 std::string CompareWithDisplayList(const std::filesystem::path& dxf,
                                    const std::vector<std::string>& displayList) {
-  const std::filesystem::path list = dxf.string() + ".list";
-  {
-    std::ofstream out(list, std::ios::binary);
-    for (const std::string& line : displayList)
-      out << line << '\n';
-  }
-  return Trimmed(Shell("/usr/bin/python3 " + Quoted(Script()) + " compare " + Quoted(dxf.string()) +
-                       " " + Quoted(list.string()) + " 2>&1"));
+  return CompareWithDisplayLists({{dxf, displayList}}).front();
 }
 
 DrawnExtents ExtentsOfDrawing(const std::filesystem::path& dxf) {

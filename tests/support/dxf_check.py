@@ -1,11 +1,15 @@
-# Checks a DXF file with ezdxf for the tests: strict reading and audit, the layer table, and
-# the geometry compared with a display list of the graphic window.
-#   dxf_check.py audit FILE [--layers]     prints "ok" or the problems
-#   dxf_check.py compare FILE LISTFILE     prints "ok" or the differences
+# Checks DXF files with ezdxf for the tests: strict reading and audit, the layer table, the
+# geometry compared with a display list of the graphic window, the extents of the geometry.
+# Many files in one run, since starting Python and ezdxf costs more than checking a drawing:
+# for each file a line "== FILE", then its verdict.
+#   dxf_check.py audit [--layers] FILE...             "ok" or the problems
+#   dxf_check.py compare FILE LISTFILE [FILE LISTFILE...]   "ok" or the differences
+#   dxf_check.py box FILE...                          "box xmin ymin xmax ymax" without texts
 import math
 import sys
 
 import ezdxf
+from ezdxf import bbox, disassemble
 from ezdxf.math import bulge_to_arc
 
 
@@ -130,8 +134,36 @@ def compare(path, listfile):
     print("\n".join(problems[:20]) if problems else "ok")
 
 
+def box(path):
+    doc = ezdxf.readfile(path)
+    ents = [e for e in disassemble.recursive_decompose(doc.modelspace())
+            if e.dxftype() not in ("TEXT", "MTEXT", "ATTRIB")]
+    b = bbox.extents(ents)
+    print("box", b.extmin[0], b.extmin[1], b.extmax[0], b.extmax[1])
+
+
+def each(path, check, *args):
+    """One file's verdict; a file ezdxf cannot read gets that as its verdict, and the next
+    file is still checked."""
+    print("==", path, flush=True)
+    try:
+        check(path, *args)
+    except Exception as e:  # noqa: BLE001 - every failure is the verdict on this file
+        print(f"{type(e).__name__}: {e}")
+    sys.stdout.flush()
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "audit":
-        audit(sys.argv[2], "--layers" in sys.argv)
+    command, args = sys.argv[1], sys.argv[2:]
+    if command == "audit":
+        layers = "--layers" in args
+        for path in [a for a in args if a != "--layers"]:
+            each(path, audit, layers)
+    elif command == "compare":
+        for path, listfile in zip(args[0::2], args[1::2]):
+            each(path, compare, listfile)
+    elif command == "box":
+        for path in args:
+            each(path, box)
     else:
-        compare(sys.argv[2], sys.argv[3])
+        sys.exit(f"unknown command {command}")

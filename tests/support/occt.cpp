@@ -5,38 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/dxf_check.h"
+
 namespace kv40::test {
 namespace {
 
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  FILE* f = popen(cmd.c_str(), "r");
-  if (f == nullptr) return out;
-  char buf[4096];
-  while (std::fgets(buf, sizeof buf, f) != nullptr)
-    out += buf;
-  pclose(f);
-  return out;
-}
-
-}  // namespace
-
-OcctReading ReadWithOcct(const std::filesystem::path& igs) {
+// What the draw harness printed for one file, from its "Loaded File" line on.
+OcctReading ParseReading(const std::string& out) {
   OcctReading r;
-  const std::filesystem::path tcl = igs.string() + ".tcl";
-  {
-    std::ofstream out(tcl);
-    out << "pload ALL\n"
-        << "xnorm IGES\n"
-        << "puts [xload {" << igs.string() << "}]\n"
-        << "puts [data c]\n"
-        << "puts \"== transfer\"\n"
-        << "igesread {" << igs.string() << "} shape *\n"
-        << "if {[isdraw shape]} { puts \"box [bounding shape]\" }\n";
-  }
-  const std::string out = Shell("cd '" + igs.parent_path().string() + "' && occt-draw -b -f '" +
-                                tcl.string() + "' 2>&1");
-  std::filesystem::remove(tcl);
   std::istringstream lines(out);
   std::string line;
   bool inCheck = false;
@@ -57,28 +33,66 @@ OcctReading ReadWithOcct(const std::filesystem::path& igs) {
   return r;
 }
 
-OcctReading DxfGeometryBox(const std::filesystem::path& dxf) {
-  const std::filesystem::path py = dxf.string() + ".py";
+}  // namespace
+
+std::vector<OcctReading> ReadEachWithOcct(const std::vector<std::filesystem::path>& igss) {
+  if (igss.empty()) return {};
+  const std::filesystem::path tcl = igss.front().string() + ".tcl";
   {
-    std::ofstream out(py);
-    out << "import sys, ezdxf\n"
-        << "from ezdxf import bbox, disassemble\n"
-        << "doc = ezdxf.readfile(sys.argv[1])\n"
-        << "ents = [e for e in disassemble.recursive_decompose(doc.modelspace())\n"
-        << "        if e.dxftype() not in ('TEXT', 'MTEXT', 'ATTRIB')]\n"
-        << "b = bbox.extents(ents)\n"
-        << "print('box', b.extmin[0], b.extmin[1], b.extmax[0], b.extmax[1])\n";
+    // each file on its own: a file that stops the harness leaves the next ones their turn
+    std::ofstream out(tcl);
+    out << "pload ALL\n"
+        << "xnorm IGES\n";
+    for (std::size_t i = 0; i < igss.size(); ++i) {
+      const std::string igs = igss[i].string();
+      out << "puts {== file " << i << "}\n"
+          << "if {[catch {\n"
+          << "  puts [xload {" << igs << "}]\n"
+          << "  puts [data c]\n"
+          << "  puts \"== transfer\"\n"
+          << "  igesread {" << igs << "} shape" << i << " *\n"
+          << "  if {[isdraw shape" << i << "]} { puts \"box [bounding shape" << i << "]\" }\n"
+          << "} problem]} { puts \"== transfer\"; puts \"failed: $problem\" }\n";
+    }
   }
-  const std::string out =
-      Shell("/usr/bin/python3 '" + py.string() + "' '" + dxf.string() + "' 2>&1");
-  std::filesystem::remove(py);
-  OcctReading r;
-  const auto at = out.find("box ");
-  if (at != std::string::npos) {
-    std::istringstream in(out.substr(at + 4));
-    if (in >> r.xmin >> r.ymin >> r.xmax >> r.ymax) r.hasBox = true;
+  const std::string out = Shell("cd '" + igss.front().parent_path().string() +
+                                "' && occt-draw -b -f '" + tcl.string() + "' 2>&1");
+  std::filesystem::remove(tcl);
+  std::vector<OcctReading> readings;
+  for (std::size_t i = 0; i < igss.size(); ++i) {
+    const std::string mark = "== file " + std::to_string(i) + "\n";
+    const std::size_t begin = out.find(mark);
+    const std::size_t end = out.find("== file " + std::to_string(i + 1) + "\n");
+    readings.push_back(
+        begin == std::string::npos
+            ? OcctReading{}
+            : ParseReading(out.substr(begin + mark.size(), end == std::string::npos
+                                                               ? std::string::npos
+                                                               : end - begin - mark.size())));
   }
-  return r;
+  return readings;
+}
+
+OcctReading ReadWithOcct(const std::filesystem::path& igs) {
+  return ReadEachWithOcct({igs}).front();
+}
+
+std::vector<OcctReading> DxfGeometryBoxes(const std::vector<std::filesystem::path>& dxfs) {
+  std::vector<OcctReading> boxes;
+  for (const std::string& verdict : DxfCheckVerdicts("box", dxfs)) {
+    OcctReading r;
+    const auto at = verdict.find("box ");
+    if (at != std::string::npos) {
+      std::istringstream in(verdict.substr(at + 4));
+      if (in >> r.xmin >> r.ymin >> r.xmax >> r.ymax) r.hasBox = true;
+    }
+    boxes.push_back(r);
+  }
+  return boxes;
+}
+
+OcctReading DxfGeometryBox(const std::filesystem::path& dxf) {
+  return DxfGeometryBoxes({dxf}).front();
 }
 
 }  // namespace kv40::test

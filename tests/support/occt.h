@@ -20,10 +20,15 @@ struct OcctReading {
 // (bounding). The box is taken over the transferred shapes, so the tolerance OCCT adds (1e-7)
 // stays in it.
 OcctReading ReadWithOcct(const std::filesystem::path& igs);
+// The same for many files in one run of the harness (its start costs more than a file), one
+// reading per file in their order.
+std::vector<OcctReading> ReadEachWithOcct(const std::vector<std::filesystem::path>& igss);
 
 // The extents of a DXF's geometry as ezdxf resolves it (inserts and polylines taken apart),
 // without its texts, which IGES readers do not turn into geometry. hasBox false when ezdxf
 // could not read the file.
 OcctReading DxfGeometryBox(const std::filesystem::path& dxf);
+// The same for many files in one Python process, one box per file in their order.
+std::vector<OcctReading> DxfGeometryBoxes(const std::vector<std::filesystem::path>& dxfs);
 
 }  // namespace kv40::test

@@ -13,16 +13,9 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace kv40::test {
+#include "gui/gui_app.h"
 
-inline QApplication& GuiApp() {
-  static int argc = 1;
-  static char name[] = "kv40test";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: widgets of the program instance may outlive the tests.
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
+namespace kv40::test {
 
 class DialogScript {
  public:

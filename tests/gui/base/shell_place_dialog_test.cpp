@@ -10,21 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/gui_app.h"
 #include "support/test_program.h"
 
 namespace kv40::base::gui {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "kv40test";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 TEST(PlaceDialog, SizesScalesAndCentresOnTheMainWindow) {
-  App();
+  test::GuiApp();
   struct Case {
     const char* name;
     int sizePercent;

@@ -11,25 +11,17 @@
 #include <gtest/gtest.h>
 
 #include "gui/cad/raster_lines.h"
+#include "gui/gui_app.h"
 
 namespace kv40::cad {
 namespace {
 
 constexpr const char* kTestFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "kv40test";
-  static char* argv[] = {name, nullptr};
-  // never destroyed: Qt's input devices must not outlive it at exit
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
-
 // The family of a font the test loads itself: text measured in whatever "Arial" resolves to
 // depends on the fonts a machine happens to have (URW's, Liberation, DejaVu).
 QString TestFontFamily() {
-  App();
+  test::GuiApp();
   static const QString family = [] {
     const int id = QFontDatabase::addApplicationFont(kTestFontFile);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -82,7 +74,7 @@ QRect Reddish(const QImage& image) {
 }
 
 TEST(GraphicReplay, DrawsTheRecordsAtTheirPixels) {
-  App();
+  test::GuiApp();
   GraphicState g = PixelWorld();
   g.SetColor(12);          // red
   g.line(10, 90, 60, 90);  // y up: row 100 - 90 = 10
@@ -113,7 +105,7 @@ TEST(GraphicReplay, DrawsTheRecordsAtTheirPixels) {
 }
 
 TEST(GraphicReplay, ColoursOffTheScreenAndOnPaper) {
-  App();
+  test::GuiApp();
   GraphicState g = PixelWorld();
   g.ColorDisplay = false;
   g.SetColor(12);
@@ -129,7 +121,7 @@ TEST(GraphicReplay, ColoursOffTheScreenAndOnPaper) {
 }
 
 TEST(GraphicReplay, TheDirectLinesMatchThePainters) {
-  App();
+  test::GuiApp();
   const QLine lines[] = {{5, 5, 90, 20},     {90, 25, 5, 80},    {50, 2, 52, 97},
                          {-40, 50, 150, 60}, {10, 120, 80, -30}, {300, 300, 400, 10},
                          {30, 30, 30, 30},   {99, 0, 0, 99}};
@@ -190,7 +182,7 @@ TEST(GraphicReplay, TextStandsOnItsBasePoint) {
 }
 
 TEST(GraphicReplay, PrinterPassKeepsTheDrawingsProportionsOnThePage) {
-  App();
+  test::GuiApp();
   GraphicState g = PixelWorld();
   g.PrintBorder = true;
   g.PrintOriginX = 21;  // a tenth of the page width
@@ -217,7 +209,7 @@ TEST(GraphicReplay, PrinterPassKeepsTheDrawingsProportionsOnThePage) {
 }
 
 TEST(GraphicReplay, LongListsLetEventsRunAndCanBeCancelled) {
-  App();
+  test::GuiApp();
   GraphicState g = PixelWorld();
   for (int i = 0; i < 120000; ++i)
     g.line(0, 0, 1, 1);
@@ -241,7 +233,7 @@ TEST(GraphicReplay, LongListsLetEventsRunAndCanBeCancelled) {
 }
 
 TEST(GraphicReplay, ABadWindowRecordStopsTheReplay) {
-  App();
+  test::GuiApp();
   GraphicState g;
   g.ResX = 200;
   g.ResY = 100;

@@ -11,20 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/gui_app.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
 namespace kv40::cad {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "kv40test";
-  static char* argv[] = {name, nullptr};
-  // never destroyed: Qt's input devices must not outlive it at exit
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
 
 const QColor kBlue(0, 0, 255), kMagenta(255, 0, 255);
 
@@ -40,7 +32,7 @@ int Count(const QImage& image, QColor c) {
 class GraphicWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    App();
+    test::GuiApp();
     t.p.config.resX = 400;
     t.p.config.resY = 300;
     w = std::make_unique<TFquengra>(t.p);
@@ -83,7 +75,7 @@ TEST_F(GraphicWindowTest, ShowsTheLogoInBlueAndMagentaOnTheBackground) {
 }
 
 TEST(GraphicWindow, FitsItsClientAreaToTheResolution) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   t.p.config.resX = 450;
   t.p.config.resY = 320;

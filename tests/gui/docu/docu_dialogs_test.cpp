@@ -31,6 +31,7 @@ std::vector<std::string> HelpBoxes(const test::ScriptedUi& ui) {
 }
 
 TEST(DocuDialogs, ChangeEntry) {
+  test::GuiApp();
   test::TestProgram t;
   ChangeEntryForm shown;
   shown.index = 3;
@@ -73,6 +74,7 @@ TEST(DocuDialogs, ChangeEntry) {
 }
 
 TEST(DocuDialogs, DrawingInformation) {
+  test::GuiApp();
   test::TestProgram t;
   t.p.config.titleBlockText = "Freigabe";
   t.p.docu.drawingInfo.drawnBy = "Krause";
@@ -121,6 +123,7 @@ TEST(DocuDialogs, DrawingInformation) {
 }
 
 TEST(DocuDialogs, DocumentSetup) {
+  test::GuiApp();
   test::TestProgram t;
   model::InitDocuData(t.p.docu, "10.12.2026");
   t.p.docu.documents[1] = {"/usr/bin/evince", "/daten/plan.pdf"};

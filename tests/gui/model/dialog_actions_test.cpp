@@ -27,6 +27,7 @@ namespace {
 using namespace test_driver;
 
 TEST(DimensionDialog, ArrowButtonsProposeFromTheEnteredDiameters) {
+  test::GuiApp();
   struct Case {
     const char* name;
     int inch;
@@ -86,6 +87,7 @@ TEST(DimensionDialog, ArrowButtonsProposeFromTheEnteredDiameters) {
 }
 
 TEST(DimensionDialog, TheTableAsSourceClosesTheBlockFields) {
+  test::GuiApp();
   test::TestProgram t;
   Calculated(t.p);  // a block that OK accepts once its fields are open
   t.p.connection.abm = 1;
@@ -110,6 +112,7 @@ TEST(DimensionDialog, TheTableAsSourceClosesTheBlockFields) {
 }
 
 TEST(ToleranceDialog, RecalculatesWhileChoosingAndKeepsTheChoiceOnAbbrechen) {
+  test::GuiApp();
   test::TestProgram t;
   Calculated(t.p);  // 9h / 10H: no deviation of the shaft
   std::string shownAse;
@@ -143,6 +146,7 @@ TEST(ToleranceDialog, RecalculatesWhileChoosingAndKeepsTheChoiceOnAbbrechen) {
 }
 
 TEST(MeasurementDialog, ArrowButtonsProposeFromTheLastCalculation) {
+  test::GuiApp();
   test::TestProgram t;
   Calculated(t.p);
   auto& s = t.p.connection;
@@ -174,6 +178,7 @@ TEST(MeasurementDialog, ArrowButtonsProposeFromTheLastCalculation) {
 }
 
 TEST(MaterialDialog, PlimFollowsTheEntries) {
+  test::GuiApp();
   test::TestProgram t;
   WithDialog([&] { app::StoreInput(t.p, RunMaterialDialog(t.p, nullptr)); },
              [&](QDialog& d) {
@@ -193,6 +198,7 @@ TEST(MaterialDialog, PlimFollowsTheEntries) {
 }
 
 TEST(MaterialDialog, APickForOnePartKeepsWhatWasTypedForTheOther) {
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir temp;
   t.p.config.dbfDir = std::string(KV40_SOURCE_DATA_DIR) + "/";  // the shipped tables
@@ -222,6 +228,7 @@ TEST(MaterialDialog, APickForOnePartKeepsWhatWasTypedForTheOther) {
 }
 
 TEST(LoadDialog, DerivesTheChosenValueWhileTyping) {
+  test::GuiApp();
   test::TestProgram t;
   Calculated(t.p);
   t.p.connection.b0 = 30;
@@ -260,6 +267,7 @@ TEST(LoadDialog, DerivesTheChosenValueWhileTyping) {
 }
 
 TEST(ToothProfileDialog, OffersTheCalculatedShiftsAndKeepsTheDrawingOptions) {
+  test::GuiApp();
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok);
     test::TestProgram t;

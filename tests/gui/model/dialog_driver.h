@@ -17,38 +17,20 @@
 
 #include "app/program.h"
 #include "calc/driver.h"
+#include "gui/gui_app.h"
 
 namespace kv40::model::gui::test_driver {
 
-// The application of the test run and a keyboard of its own for the typed keys. Both go in
-// the order Qt needs before the program exits: the keyboard first, then the application
-// (Qt's default keyboard would be deleted after the application, and crash).
-class GuiEnvironment final : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "kv40test";
-    static char* argv[] = {name, nullptr};
-    app_ = new QApplication(argc, argv);
-    keyboard_ = new QInputDevice("test keyboard", 1, QInputDevice::DeviceType::Keyboard);
-  }
-  void TearDown() override {
-    delete keyboard_;
-    delete app_;
-  }
-  static const QInputDevice* keyboard() { return keyboard_; }
-
- private:
-  static inline QApplication* app_ = nullptr;
-  static inline QInputDevice* keyboard_ = nullptr;
-};
-
-inline ::testing::Environment* const kGuiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+// A keyboard of its own for the typed keys, made after the application (tests/gui/gui_app.h,
+// which every test of these dialogs makes first) and, like it, never destroyed.
+inline const QInputDevice* Keyboard() {
+  static const auto* keyboard =
+      new QInputDevice("test keyboard", 1, QInputDevice::DeviceType::Keyboard);
+  return keyboard;
+}
 
 inline QKeyEvent KeyPress(int key, const QString& text = {}) {
-  return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, 0, 0, 0, text, false, 1,
-                   GuiEnvironment::keyboard());
+  return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, 0, 0, 0, text, false, 1, Keyboard());
 }
 
 inline void WithDialog(const std::function<void()>& open,

@@ -44,6 +44,7 @@ std::vector<std::string> Differences(const SpecState& a, const SpecState& b) {
 }
 
 TEST(InputDialogs, OkStoresTheEntryAndKeepsTheRestAbbrechenAndEscStoreNothing) {
+  test::GuiApp();
   struct Case {
     const char* name;
     std::function<void(app::Program&)> open;
@@ -128,6 +129,7 @@ TEST(InputDialogs, OkStoresTheEntryAndKeepsTheRestAbbrechenAndEscStoreNothing) {
 }
 
 TEST(InputDialogs, OkRefusesFieldsWithoutANumberOrOutOfRangeNamingThem) {
+  test::GuiApp();
   struct Case {
     const char* name;
     std::function<void(app::Program&)> open;
@@ -203,6 +205,7 @@ TEST(InputDialogs, OkRefusesFieldsWithoutANumberOrOutOfRangeNamingThem) {
 }
 
 TEST(InputDialogs, UnitTogglesShowInchAndNeverChangeStoredValues) {
+  test::GuiApp();
   struct Case {
     const char* name;
     std::function<void(app::Program&)> open;
@@ -250,6 +253,7 @@ TEST(InputDialogs, UnitTogglesShowInchAndNeverChangeStoredValues) {
 }
 
 TEST(InputDialogs, HelpButtonsShowTheDialogsHelpText) {
+  test::GuiApp();
   test::TestProgram t;
   t.p.config.pltDir = "/nonexistent";
   WithDialog([&] { app::StoreInput(t.p, RunDimensionDialog(t.p, nullptr)); },
@@ -265,6 +269,7 @@ TEST(InputDialogs, HelpButtonsShowTheDialogsHelpText) {
 }
 
 TEST(InputDialogs, LabelsShowTheirHelpTextAsHintWhenTheHelpLevelIsOn) {
+  test::GuiApp();
   test::TempDir dir;
   test::WriteBytes(dir / "kv40.hlp", "5150\r\nDurchmesser d1\r\n5155\r\nd2\r\n");
   for (const int level : {1, 0}) {

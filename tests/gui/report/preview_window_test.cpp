@@ -65,6 +65,7 @@ PreviewGrid ThreeRows() {
 }
 
 TEST(PreviewWindow, SortThenPick) {
+  test::GuiApp();
   test::TestProgram t;
   PreviewGrid grid = ThreeRows();
   std::optional<std::size_t> picked;
@@ -88,6 +89,7 @@ TEST(PreviewWindow, SortThenPick) {
 }
 
 TEST(PreviewWindow, RowPickedLastDoesNotCloseExitGivesNothing) {
+  test::GuiApp();
   test::TestProgram t;
   PreviewGrid grid = ThreeRows();
   grid.lastPicked = "/daten/a.k40";
@@ -105,6 +107,7 @@ TEST(PreviewWindow, RowPickedLastDoesNotCloseExitGivesNothing) {
 }
 
 TEST(PreviewWindow, ExportAndHelp) {
+  test::GuiApp();
   test::TempDir dir;
   test::TestProgram t;
   t.p.config.tempDir = dir.path().string() + "/";
@@ -133,6 +136,7 @@ QProgressDialog* ProgressWindow() {
 }
 
 TEST(PreviewWindow, ScanProgressCanBeCancelled) {
+  test::GuiApp();
   {
     ScanProgress progress(1000, nullptr);
     EXPECT_TRUE(progress.Step(1, "a.k40"));

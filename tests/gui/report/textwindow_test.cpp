@@ -19,6 +19,7 @@
 
 #include "base/codepage.h"
 #include "gui/app/qt_desktop.h"
+#include "gui/gui_app.h"
 #include "gui/report/text_printing.h"
 #include "gui/report/text_window.h"
 #include "support/programs_in_path.h"
@@ -27,15 +28,6 @@
 
 namespace kv40::report::gui {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "kv40test";
-  static char* argv[] = {name, nullptr};
-  // never destroyed: Qt's input devices (a key event makes one) must not outlive it at exit
-  static auto* app = new QApplication(argc, argv);
-  return *app;
-}
 
 std::string Run(const std::string& command) {
   std::string out;
@@ -79,7 +71,7 @@ std::string ThreePageReport() {
 }
 
 TEST(TextWindow, ShowsTheFileInTheReportFontAndCopiesIt) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir dir;
   const auto path = (dir / "outwin.txt").string();
@@ -111,7 +103,7 @@ TEST(TextWindow, ShowsTheFileInTheReportFontAndCopiesIt) {
 // wide, inside the screen's available geometry (room kept for the window manager's frame);
 // it keeps a size the user gave it, and a window left as it opened changes no setting.
 TEST(TextWindow, OpensInsideTheScreenAndKeepsWhatTheUserChanged) {
-  App();
+  test::GuiApp();
   const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
   const int lineWidth =
       QFontMetrics(ReportFont(model::Config{})).horizontalAdvance(QString(79, 'M'));
@@ -166,7 +158,7 @@ TEST(TextWindow, OpensInsideTheScreenAndKeepsWhatTheUserChanged) {
 }
 
 TEST(TextWindow, ExportStartsTheConfiguredTextProgram) {
-  App();
+  test::GuiApp();
   test::TempDir dir;
   test::ProgramsInPath path(dir);
   const std::string mousepad = path.Add("mousepad", "exit 0");
@@ -204,7 +196,7 @@ TEST(TextWindow, ExportStartsTheConfiguredTextProgram) {
 }
 
 TEST(TextWindow, TheQtDesktopOpensOneWindowAndReusesIt) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir dir;
   test::WriteBytes(dir / "a.txt", "erste\n");
@@ -228,7 +220,7 @@ TEST(TextWindow, TheQtDesktopOpensOneWindowAndReusesIt) {
 // In the window a started program is watched from the event loop: a failure long after the
 // command that started it still gives its message.
 TEST(TextWindow, TheQtDesktopWatchesProgramsAndSetsOneWaitCursor) {
-  App();
+  test::GuiApp();
   test::TempDir dir;
   test::ProgramsInPath path(dir);
   const std::string late =
@@ -258,7 +250,7 @@ TEST(TextWindow, TheQtDesktopWatchesProgramsAndSetsOneWaitCursor) {
 }
 
 TEST(TextPrinting, PrintsEachFormFeedPageOnAPdfPage) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir dir;
   test::WriteBytes(dir / "report.txt", ThreePageReport());
@@ -309,7 +301,7 @@ std::vector<double> LineTops(const std::filesystem::path& pdf) {
 }
 
 TEST(TextPrinting, LinesPerPageSetTheLinePitch) {
-  App();
+  test::GuiApp();
   test::TestProgram t;
   test::TempDir dir;
   const std::vector<std::string> lines{"Zeile 1", "Zeile 2", "Zeile 3"};
