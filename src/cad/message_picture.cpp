@@ -6,7 +6,8 @@
 namespace kv40::cad {
 namespace {
 
-constexpr int kNavy = 1, kRed = 4;
+// legible on the screen's dark background; a monochrome print makes them black
+constexpr int kCyan = 3, kRed = 4, kYellow = 14;
 constexpr Extended kWidth = 160;  // the sheet, in drawing units
 constexpr Extended kPitch = 8;    // one line
 constexpr Extended kMargin = 6;
@@ -22,7 +23,7 @@ bool DrawMessagePicture(GraphicState& g, const std::string& title, const model::
   const Extended height = 2 * kMargin + kPitch * (count + 4);
   const bool ok = g.Header(0, 0, kWidth, height);
   g.SetLineStyle(kSolidLine);
-  g.SetColor(kNavy);
+  g.SetColor(kCyan);
   g.Rectangle(0, 0, kWidth, height);
   g.SetTextStyle(2, 0, kTextHeight, kCharWidth);
   Extended y = height - kMargin - kPitch;
@@ -31,10 +32,10 @@ bool DrawMessagePicture(GraphicState& g, const std::string& title, const model::
   y -= 2 * kPitch;
   for (int i = 1; i <= count; ++i, y -= kPitch) {
     const std::string& m = log.Message(i);
-    g.SetColor(m.starts_with(model::kFatalPrefix) ? kRed : kNavy);
+    g.SetColor(m.starts_with(model::kFatalPrefix) ? kRed : kYellow);
     g.OutTextXY(2 * kMargin, y, std::to_string(i) + ".  " + m);
   }
-  g.SetColor(kNavy);
+  g.SetColor(kCyan);
   g.OutTextXY(kMargin, y - kPitch, hint);
   return ok;
 }

@@ -66,7 +66,7 @@ class MaterialDialog final : public InputDialog {
       AddPart(grid, i);
       layout->addWidget(box);
     }
-    auto* metric = ArrowButton("Button_metric", "Mpa <--> psi", [this] { ToggleUnits(); });
+    auto* metric = ArrowButton("Button_metric", "MPa <--> psi", [this] { ToggleUnits(); });
     metric->setMaximumWidth(QWIDGETSIZE_MAX);
     auto* row = new QHBoxLayout;
     row->addWidget(metric);
