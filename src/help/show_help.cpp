@@ -2,7 +2,10 @@
 #include "help/show_help.h"
 
 #include <cerrno>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "base/file_lookup.h"
 #include "base/format.h"
@@ -117,11 +120,43 @@ struct HelpFileText {
   std::string problem;
 };
 
-HelpFileText ReadHelpFile(const fs::path& path) {
+HelpFileText ReadHelpFileNow(const fs::path& path) {
   model::UsableText read = model::ReadUsableText(path);
   HelpFileText out{std::move(read.text), std::move(read.problem)};
   if (read.missing) out.problem = "Datei " + path.string() + " nicht gefunden !";
   return out;
+}
+
+// A help file is read and decoded once as long as it stays as it is on disk: the menus ask
+// for the hint of every item when they are built. A file that changes (size or time) is read
+// again; a missing one every time.
+std::shared_ptr<const HelpFileText> ReadHelpFile(const fs::path& path) {
+  struct Cached {
+    fs::path path;
+    std::uintmax_t size;
+    fs::file_time_type time;
+    std::shared_ptr<const HelpFileText> read;
+  };
+  static std::mutex mutex;
+  static std::vector<Cached> cache;  // the few help files of a session
+  constexpr std::size_t kFiles = 4;
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = fs::file_size(path, sizeError);
+  const fs::file_time_type time = fs::last_write_time(path, timeError);
+  const bool stamped = !sizeError && !timeError;
+  const std::lock_guard lock(mutex);
+  if (stamped) {
+    for (const Cached& c : cache) {
+      if (c.path == path && c.size == size && c.time == time) return c.read;
+    }
+  }
+  auto read = std::make_shared<const HelpFileText>(ReadHelpFileNow(path));
+  std::erase_if(cache, [&](const Cached& c) { return c.path == path; });
+  if (stamped) {
+    if (cache.size() >= kFiles) cache.erase(cache.begin());
+    cache.push_back({path, size, time, read});
+  }
+  return read;
 }
 
 // The help file of that name as the program ships it.
@@ -138,14 +173,15 @@ fs::path ShippedHelpFile(const std::string& name) {
 
 HelpEntry FindHelpEntry(const model::Session& p, int n) {
   const fs::path path = HelpFileName(p, n);
-  const HelpFileText read = ReadHelpFile(path);
+  const std::shared_ptr<const HelpFileText> file = ReadHelpFile(path);
+  const HelpFileText& read = *file;
   if (read.text) return FindHelpEntryIn(*read.text, n);
   // a damaged file is named, and the shipped one's entry follows when there is another one
   const fs::path shipped = ShippedHelpFile(path.filename().string());
   std::error_code ec;
   if (fs::exists(path, ec) && !fs::equivalent(shipped, path, ec)) {
-    if (const HelpFileText own = ReadHelpFile(shipped); own.text) {
-      HelpEntry e = FindHelpEntryIn(*own.text, n);
+    if (const auto own = ReadHelpFile(shipped); own->text) {
+      HelpEntry e = FindHelpEntryIn(*own->text, n);
       e.lines[0] = read.problem + " " + e.lines[0];
       return e;
     }

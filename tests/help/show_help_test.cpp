@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "base/text_file.h"
 #include "support/temp_dir.h"
@@ -47,6 +49,26 @@ TEST(ShowHelp, FindsAnEntryWithItsNumberedContinuationLines) {
     EXPECT_EQ(e.image, c.image);
   }
   EXPECT_EQ(HelpText(t.p, 1970), "A B C  ");  // the hint of a control
+}
+
+// The help texts are kept between look-ups, but a file changed on disk (an edited help text)
+// is read again, also when its size stayed the same.
+TEST(ShowHelp, AHelpFileChangedOnDiskIsReadAgain) {
+  test::TempDir dir;
+  test::TestProgram t;
+  t.p.config.pltDir = dir.path().string();
+  const auto file = dir / "kv40.hlp";
+  test::WriteBytes(file, "5030\r\nerster Text\r\n");
+  EXPECT_EQ(FindHelpEntry(t.p, 5030).lines[0], "erster Text");
+  EXPECT_EQ(FindHelpEntry(t.p, 5030).lines[0], "erster Text");
+  test::WriteBytes(file, "5030\r\nein zweiter, laengerer Text\r\n");
+  EXPECT_EQ(FindHelpEntry(t.p, 5030).lines[0], "ein zweiter, laengerer Text");
+  const auto before = std::filesystem::last_write_time(file);
+  test::WriteBytes(file, "5030\r\nein dritter, laengerer Text\r\n");  // the same size
+  std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+  EXPECT_EQ(FindHelpEntry(t.p, 5030).lines[0], "ein dritter, laengerer Text");
+  std::filesystem::remove(file);
+  EXPECT_NE(FindHelpEntry(t.p, 5030).lines[0].find("nicht gefunden"), std::string::npos);
 }
 
 // The manager and the help-number check list exactly the entries a help button finds: a header
