@@ -1,7 +1,11 @@
 // Loading Qt's translations (Debian qt6-translations-l10n) for the caption language.
 #include "gui/app/qt_translations.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -34,9 +38,26 @@ QLocale LocaleOf(int language) {
   }
 }
 
+// Korean captions: a font with Hangul behind the default one, so that menus measure the
+// Korean texts with the font that draws them. Asked for only when Korean is chosen: listing
+// the fonts by writing system costs a fifth of the program's start.
+void AddKoreanFallbackFont() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
+  if (korean.isEmpty()) return;
+  QFont font = QApplication::font();
+  const QString resolved = QFontInfo(font).family();
+  if (korean.contains(resolved)) return;
+  font.setFamilies({resolved, korean.first()});
+  QApplication::setFont(font);
+}
+
 }  // namespace
 
 bool UseQtTranslations(int language) {
+  if (language == kKorean) AddKoreanFallbackFont();
   static QTranslator* current = nullptr;
   if (current != nullptr) {
     QCoreApplication::removeTranslator(current);

@@ -2,13 +2,17 @@
 // command table, captions in every language, file commands, edit commands, recent files.
 #include "gui/app/main_window.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -262,6 +266,13 @@ TEST(ShellMainWindow, KoreanThenFrenchKeepsTheKoreanTerms) {
   // "축(&a) + 허브(&H)" above it has the key a
   EXPECT_EQ(f.A("mi_viewtabellewelle")->text().toStdString(), "축(&B)");
   EXPECT_EQ(f.t.p.config.language, kKorean);
+  // the menus measure their Korean texts with a font that has the letters
+  const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
+  const QFont font = QApplication::font();
+  EXPECT_TRUE(korean.contains(QFontInfo(font).family()) ||
+              std::any_of(font.families().begin(), font.families().end(),
+                          [&](const QString& family) { return korean.contains(family); }))
+      << font.families().join(", ").toStdString();
 
   SetLanguage(f.t.p, *f.w, kFrench);  // French is offered by the configuration only
   EXPECT_EQ(f.w->Menu("mi_file")->title().toStdString(), "&Fichier");
