@@ -121,11 +121,24 @@ Extended SegmentDistance(Point2 p, Point2 a, Point2 b) {
   return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
-Extended PathDistance(Point2 p, const std::vector<Point2>& path) {
-  Extended d = std::numeric_limits<Extended>::infinity();
-  for (std::size_t k = 0; k + 1 < path.size(); ++k)
-    d = std::min(d, SegmentDistance(p, path[k], path[k + 1]));
-  return d;
+// Whether some point lies farther than tol from every segment of the path (a path of fewer
+// than two points is far from everything). Both run from the root upwards, so the segment
+// near the last point is tried first.
+bool AnyPointFartherThan(const std::vector<Point2>& points, const std::vector<Point2>& path,
+                         Extended tol) {
+  std::size_t near = 0;
+  for (const Point2& p : points) {
+    if (near + 1 < path.size() && SegmentDistance(p, path[near], path[near + 1]) <= tol) continue;
+    bool close = false;
+    for (std::size_t k = 0; k + 1 < path.size() && !close; ++k) {
+      if (SegmentDistance(p, path[k], path[k + 1]) <= tol) {
+        near = k;
+        close = true;
+      }
+    }
+    if (!close) return true;
+  }
+  return false;
 }
 
 // The involute of the right flank from the diameter d0 up to d1, densely sampled.
@@ -136,12 +149,12 @@ void AppendInvolute(const ToothGear& g, Extended d0, Extended d1, std::vector<Po
     path.push_back(InvolutePoint(g, d0 + (d1 - d0) * k / kSamples, fig));
 }
 
-// Form 2 only: how far the fillet circle (for a sharp tool the corner on the root circle) lies
-// from the fillet the tool's tip really generates, both ways, the involute above either fillet
-// included, in mm.
-Extended FilletCircleDeviation(const ToothGear& g, Figure& fig) {
+// Form 2 only: whether the fillet circle (for a sharp tool the corner on the root circle) lies
+// farther than tol (mm) from the fillet the tool's tip really generates, either way, the
+// involute above either fillet included.
+bool FilletCircleDeparts(const ToothGear& g, Extended tol, Figure& fig) {
   const GeneratedFillet f = ExactRootFillet(g, 60, fig);
-  if (!fig.ok()) return 0;
+  if (!fig.ok()) return false;
   const Extended top = std::max(FormDiameter(g), 2 * f.meetRadius) + 0.2L * g.mn;
   std::vector<Point2> generated = f.points;
   AppendInvolute(g, 2 * f.meetRadius, top, generated, fig);
@@ -156,12 +169,7 @@ Extended FilletCircleDeviation(const ToothGear& g, Figure& fig) {
     }
   }
   AppendInvolute(g, FormDiameter(g), top, circle, fig);
-  Extended d = 0;
-  for (const Point2& p : circle)
-    d = std::max(d, PathDistance(p, generated));
-  for (const Point2& p : f.points)
-    d = std::max(d, PathDistance(p, circle));
-  return d;
+  return AnyPointFartherThan(circle, generated, tol) || AnyPointFartherThan(f.points, circle, tol);
 }
 
 // The fillet circle is an approximation of the generated fillet; where the two part by more
@@ -172,8 +180,8 @@ bool DrawsGeneratedFillet(const ToothGear& g, const model::ToothFormOptions& o) 
   if (g.internal() || !o.drawTrochoid) return false;
   if (InvoluteFromBaseCircle(g)) return true;
   Figure scratch;
-  const Extended d = FilletCircleDeviation(g, scratch);
-  return scratch.ok() && d > kFilletCircleTolerance;
+  const bool departs = FilletCircleDeparts(g, kFilletCircleTolerance, scratch);
+  return scratch.ok() && departs;
 }
 
 // Flank point of the hub at radius R (frame with the tooth on the positive y axis) and the
