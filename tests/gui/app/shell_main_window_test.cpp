@@ -269,10 +269,11 @@ TEST(ShellMainWindow, KoreanThenFrenchKeepsTheKoreanTerms) {
   // the menus measure their Korean texts with a font that has the letters
   const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
   const QFont font = QApplication::font();
+  const QStringList families = font.families();
   EXPECT_TRUE(korean.contains(QFontInfo(font).family()) ||
-              std::any_of(font.families().begin(), font.families().end(),
+              std::any_of(families.begin(), families.end(),
                           [&](const QString& family) { return korean.contains(family); }))
-      << font.families().join(", ").toStdString();
+      << families.join(", ").toStdString();
 
   SetLanguage(f.t.p, *f.w, kFrench);  // French is offered by the configuration only
   EXPECT_EQ(f.w->Menu("mi_file")->title().toStdString(), "&Fichier");
