@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/text_file.h"
@@ -63,8 +64,10 @@ class SilentUi final : public model::Ui {
 
 class NoDesktop final : public model::Desktop {
  public:
-  bool StartProgram(const std::string&, const std::string&) override { return false; }
-  bool OpenUrl(const std::string&) override { return false; }
+  bool StartWatched(const std::vector<std::string>&, const std::string&,
+                    model::FailureHandler) override {
+    return false;
+  }
   bool PrintTextFile(const std::string&) override { return false; }
   void ShowTextWindow(const std::string&) override {}
   void SetClipboardText(const std::string&) override {}
