@@ -110,6 +110,12 @@ void DisplayList::AddText(double x, double y, std::string_view text) {
   texts_.emplace_back(text);
 }
 
+bool DisplayList::SetText(std::size_t i, std::string_view text) {
+  if (i >= entries_.size() || entries_[i].code != RecordCode::kText) return false;
+  texts_[entries_[i].text] = text;
+  return true;
+}
+
 bool DisplayList::AddLine(std::string_view line) {
   auto next = [&line](std::string_view& field) {
     const auto semi = line.find(';');

@@ -49,6 +49,8 @@ class DisplayList {
   // whole numbers. The number of values must match the code.
   void Add(RecordCode code, std::initializer_list<double> values);
   void AddText(double x, double y, std::string_view text);
+  // Puts a new text into text record i; false (nothing changed) when i is no text record.
+  bool SetText(std::size_t i, std::string_view text);
   // Reads one line of the text form; false (nothing appended) when it is not a record.
   bool AddLine(std::string_view line);
 

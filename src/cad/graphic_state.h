@@ -2,6 +2,8 @@
 // window, the zoom rectangle and the mapping from world units to device pixels.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -173,6 +175,13 @@ class GraphicState {
   // Our logo: a spline hub over the letters "KV40", filled quadrilaterals in colours 9, 13.
   bool DrawLogo();
 
+  // The status line of a drawing on screen (date, time, program, file) is the text just
+  // recorded; prefix is all of it before the file name.
+  void MarkStatusLine(std::string prefix);
+  // Puts another file name into that status line while the picture is still the one it was
+  // drawn in; false when there is none.
+  bool RenameStatusLine(std::string_view file);
+
   // Through the window, when there is one.
   void Clear();
   void ClearViewPort();
@@ -197,6 +206,10 @@ class GraphicState {
   DeviceMapping PrinterMapping(int pageW, int pageH) const;
 
  private:
+  std::size_t statusRecord_ = 0;
+  std::uint64_t statusGeneration_ = 0;
+  std::string statusPrefix_;
+  bool statusMarked_ = false;
   void Record(RecordCode code, std::initializer_list<double> values) {
     displayList.Add(code, values);
   }

@@ -27,6 +27,9 @@ void CadBeginDrawing(GraphicSession& p, const CadTarget& target);
 // Writes the file and closes it (DXF, IGES, listing), repaints the window (screen) or starts
 // the plot program; a file is renamed over its target only when complete.
 void CadEndDrawing(GraphicSession& p);
+// After a Save As: the status line of the drawing on screen takes the new file name; false
+// when the picture has none (a new picture draws it anew anyway).
+bool RenameStatusLine(GraphicSession& p);
 void CadOrigin(GraphicSession& p, Extended x, Extended y);
 // Drawing limits; DXF header, IGES start and global sections, window header, listing MINMAX;
 // on screen and plot the frame (layer 19) and the status text (layer 30).

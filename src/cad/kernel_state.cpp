@@ -5,6 +5,17 @@
 #include "model/input_file.h"
 
 namespace kv40::cad {
+
+namespace {
+
+// The file name in the status line of a drawing on screen; a name given with its extension
+// (as on the command line) stands as it is.
+std::string StatusFileName(const GraphicSession& p) {
+  if (p.currentFile.empty()) return {};
+  return base::CutChars(model::InputFilePath(p, p.currentFile), 120);
+}
+
+}  // namespace
 namespace detail {
 
 int FoldLayer(int n) {
@@ -98,14 +109,16 @@ void CadLimits(GraphicSession& p, Extended xmin, Extended ymin, Extended xmax, E
   const Extended h = d.DrawH;
   CadLayer(p, 30);
   CadTextStyle(p, 2, 0, 0.006L * h, 0.0045L * w);
-  std::string file;
-  // a name given with its extension (as on the command line) stands as it is
-  if (!p.currentFile.empty()) file = model::InputFilePath(p, p.currentFile);
   const base::DateTime now = p.Now();
-  const std::string status = base::DateText(p.fmt(), now) + " " + base::TimeText(now) + " - " +
-                             "QUENTAR " + model::kProgramShortName + " V" + model::kProgramVersion +
-                             " - " + base::CutChars(file, 120);
-  CadText(p, status, xmin + 0.002L * w, ymin + 0.005L * h);
+  std::string prefix = base::DateText(p.fmt(), now) + " " + base::TimeText(now) + " - " +
+                       "QUENTAR " + model::kProgramShortName + " V" + model::kProgramVersion +
+                       " - ";
+  CadText(p, prefix + StatusFileName(p), xmin + 0.002L * w, ymin + 0.005L * h);
+  p.graphic.MarkStatusLine(std::move(prefix));
+}
+
+bool RenameStatusLine(GraphicSession& p) {
+  return p.graphic.RenameStatusLine(StatusFileName(p));
 }
 
 void CadTables(GraphicSession& p, int n) {

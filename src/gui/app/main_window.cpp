@@ -20,6 +20,7 @@
 #include "app/file_commands.h"
 #include "app/menu_captions.h"
 #include "app/tooth_commands.h"
+#include "cad/kernel.h"
 #include "cad/message_picture.h"
 #include "cad/production_layout.h"
 #include "gui/app/animation_dialog.h"
@@ -212,6 +213,7 @@ void Thh::ShowMessagePicture() {
 
 void Thh::UpdateTitle() {
   setWindowTitle(Q(WindowTitle(p_)));
+  if (cad::RenameStatusLine(p_)) ClearViewPort();  // the picture repainted with its new name
   if (QAction* sep = actions_.value(kRecentSeparatorName)) {
     sep->setVisible(!p_.recentFiles[0].empty());
   }

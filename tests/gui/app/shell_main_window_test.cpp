@@ -51,6 +51,16 @@ struct Window : test::MainWindowFixture {
   }
 };
 
+// The texts the graphic window's display list holds.
+std::vector<std::string> PictureTexts(const app::Program& p) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < p.graphic.displayList.size(); ++i) {
+    const auto r = p.graphic.displayList[i];
+    if (!r.text.empty()) texts.emplace_back(r.text);
+  }
+  return texts;
+}
+
 // The calculated state of the sample, to compare with.
 model::SpecState CalculatedSample() {
   test::TestProgram ref;
@@ -72,6 +82,7 @@ TEST(ShellMainWindow, SaveWithoutFileNameIsSaveAs) {
   f.LoadSample();
   f.t.p.currentFile.clear();
   f.t.p.modified = true;
+  f.w->Refresh();  // a drawing with its status line (date, program, file) on screen
   const std::string path = (f.dir / "neu.k40").string();
   test::DialogScript script;
   script.Then([&](QWidget& w) {
@@ -93,6 +104,10 @@ TEST(ShellMainWindow, SaveWithoutFileNameIsSaveAs) {
   EXPECT_EQ(f.t.p.currentFile, "neu");
   EXPECT_FALSE(f.t.p.modified);
   EXPECT_EQ(f.w->windowTitle().toStdString(), "KV40   Passverzahnung DIN 5482  -  neu.k40");
+  // the picture's status line names the file it is now stored in
+  const std::vector<std::string> texts = PictureTexts(f.t.p);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [&](const std::string& t) { return t.ends_with(" - " + path); }));
   EXPECT_EQ(f.t.p.recentFiles[0], path);
   EXPECT_TRUE(f.A("mi_file1")->isVisible());
 
@@ -169,16 +184,6 @@ TEST(ShellMainWindow, RecentFileThatWasDeletedDisappearsWithItsNotice) {
 
 std::string Plain(const QString& caption) {
   return QString(caption).remove('&').toStdString();
-}
-
-// The texts the graphic window's display list holds.
-std::vector<std::string> PictureTexts(const app::Program& p) {
-  std::vector<std::string> texts;
-  for (std::size_t i = 0; i < p.graphic.displayList.size(); ++i) {
-    const auto r = p.graphic.displayList[i];
-    if (!r.text.empty()) texts.emplace_back(r.text);
-  }
-  return texts;
 }
 
 TEST(ShellMainWindow, MessageCountInTheViewMenuAndTheStatusLine) {
