@@ -4,41 +4,16 @@
 // KV40_QUIT_AFTER_PAINT=1; bench/gui_start.sh compares the two.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
-#include <cstdio>
 
-namespace {
-
-class QuitAfterFirstPaint final : public QObject {
- public:
-  explicit QuitAfterFirstPaint(const QElapsedTimer& clock) : clock_(clock) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !done_) {
-      done_ = true;
-      QTimer::singleShot(0, [this] {
-        std::fprintf(stderr, "erstes Bild nach %lld ms\n",
-                     static_cast<long long>(clock_.elapsed()));
-        QApplication::quit();
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  const QElapsedTimer& clock_;
-  bool done_ = false;
-};
-
-}  // namespace
+#include "gui/app/quit_after_paint.h"
 
 int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
   QApplication app(argc, argv);
-  QuitAfterFirstPaint quit(clock);
+  kv40::app::QuitAfterFirstPaint quit(clock, "minimal_window");
   app.installEventFilter(&quit);
   QMainWindow window;
   window.menuBar()->addMenu("Datei")->addAction("Beenden");

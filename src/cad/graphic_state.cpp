@@ -190,20 +190,20 @@ void GraphicState::Arc(Extended xc, Extended yc, Extended startAngle, Extended e
 }
 
 void GraphicState::MarkStatusLine(std::string prefix) {
-  statusMarked_ =
-      !displayList.empty() && displayList[displayList.size() - 1].code == RecordCode::kText;
-  statusRecord_ = displayList.size() - 1;
+  statusRecord_.reset();
+  if (!displayList.empty()) statusRecord_ = displayList.size() - 1;
   statusGeneration_ = displayList.Generation();
   statusPrefix_ = std::move(prefix);
 }
 
 bool GraphicState::RenameStatusLine(std::string_view file) {
-  if (!statusMarked_ || displayList.Generation() != statusGeneration_ ||
-      statusRecord_ >= displayList.size() ||
-      !displayList[statusRecord_].text.starts_with(statusPrefix_)) {
+  // records are only appended until the list is cleared, which changes its generation
+  if (!statusRecord_ || displayList.Generation() != statusGeneration_ ||
+      *statusRecord_ >= displayList.size() ||
+      !displayList[*statusRecord_].text.starts_with(statusPrefix_)) {
     return false;
   }
-  return displayList.SetText(statusRecord_, statusPrefix_ + std::string(file));
+  return displayList.SetText(*statusRecord_, statusPrefix_ + std::string(file));
 }
 
 void GraphicState::OutTextXY(Extended x, Extended y, std::string_view text) {

@@ -206,10 +206,9 @@ class GraphicState {
   DeviceMapping PrinterMapping(int pageW, int pageH) const;
 
  private:
-  std::size_t statusRecord_ = 0;
+  std::optional<std::size_t> statusRecord_;  // in the list of statusGeneration_
   std::uint64_t statusGeneration_ = 0;
   std::string statusPrefix_;
-  bool statusMarked_ = false;
   void Record(RecordCode code, std::initializer_list<double> values) {
     displayList.Add(code, values);
   }

@@ -15,6 +15,7 @@
 #include "gui/app/program_icon.h"
 #include "gui/app/qt_desktop.h"
 #include "gui/app/qt_ui.h"
+#include "gui/app/quit_after_paint.h"
 #include "gui/report/text_window.h"
 
 namespace kv40::app {
@@ -22,27 +23,6 @@ namespace {
 
 // KV40_QUIT_AFTER_PAINT=1 ends the program right after the main window's first paint: a
 // measured start (the time is printed to standard error).
-class QuitAfterFirstPaint final : public QObject {
- public:
-  explicit QuitAfterFirstPaint(QElapsedTimer& clock) : clock_(clock) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !done_) {
-      done_ = true;
-      QTimer::singleShot(0, [this] {
-        const std::string text =
-            "KV40: erstes Bild nach " + std::to_string(clock_.elapsed()) + " ms\n";
-        std::fputs(text.c_str(), stderr);
-        QApplication::quit();
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QElapsedTimer& clock_;
-  bool done_ = false;
-};
-
 bool QuitAfterPaintRequested() {
   const char* v = std::getenv("KV40_QUIT_AFTER_PAINT");
   return v != nullptr && std::string(v) == "1";
@@ -82,7 +62,7 @@ extern "C" int kv40_gui_run(kv40::app::Program* program, int argc, char** argv) 
   } else {
     const int languageAtStart = p.config.language;
     app::Thh window(p, ui);
-    app::QuitAfterFirstPaint quit(clock);
+    app::QuitAfterFirstPaint quit(clock, "KV40");
     if (app::QuitAfterPaintRequested()) window.ClientArea()->installEventFilter(&quit);
     window.show();
     window.FormShowStart();

@@ -16,6 +16,7 @@
 #include "gui/app/main_window_fixture.h"
 #include "gui/app/qt_ui.h"
 #include "gui/app/shell_dialog_script.h"
+#include "gui/find_child.h"
 #include "model/input_file.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
@@ -28,25 +29,20 @@ const fs::path kData = KV40_SOURCE_DATA_DIR;
 
 using Window = test::MainWindowFixture;
 
-template <class T>
-T* Child(QWidget& w, const char* name) {
-  T* child = w.findChild<T*>(name);
-  EXPECT_NE(child, nullptr) << name;
-  return child;
-}
+using test::Find;
 
 TEST(ShellDocumentation, NewChangeAndDrawingInformation) {
   Window f;
   test::DialogScript script;
   script.Then([](QWidget& d) {
-    Child<QLineEdit>(d, "Edit_changeText")->setText("Passung geändert");
-    Child<QLineEdit>(d, "Edit_editor")->setText("KR");
-    Child<QPushButton>(d, "Button_ok")->click();
+    Find<QLineEdit>(d, "Edit_changeText")->setText("Passung geändert");
+    Find<QLineEdit>(d, "Edit_editor")->setText("KR");
+    Find<QPushButton>(d, "Button_ok")->click();
   });
   f.Trigger("mi_docuNewChange");
   script.Then([](QWidget& d) {
-    Child<QTableWidget>(d, "StringGrid_titleBlock")->item(0, 1)->setText("Krause");
-    Child<QPushButton>(d, "Button_ok")->click();
+    Find<QTableWidget>(d, "StringGrid_titleBlock")->item(0, 1)->setText("Krause");
+    Find<QPushButton>(d, "Button_ok")->click();
   });
   f.Trigger("mi_docdrawinginfo");
   script.ThenCancel();
@@ -72,7 +68,7 @@ TEST(ShellDocumentation, FileTablePicksAFileAndSurvivesABrokenOne) {
   test::WriteBytes(f.dir / "kaputt.k40", "KV40\r\n");
   const auto clickRow = [](const char* file) {
     return [file](QWidget& d) {
-      auto* table = Child<QTableWidget>(d, "StringGrid1");
+      auto* table = Find<QTableWidget>(d, "StringGrid1");
       for (int r = 0; r < table->rowCount(); ++r) {
         if (table->item(r, 0)->text() == file) emit table->cellClicked(r, 0);
       }
@@ -89,9 +85,9 @@ TEST(ShellDocumentation, FileTablePicksAFileAndSurvivesABrokenOne) {
         box->accept();
       })
       .Then([](QWidget& d) {
-        auto* table = Child<QTableWidget>(d, "StringGrid1");
+        auto* table = Find<QTableWidget>(d, "StringGrid1");
         EXPECT_EQ(table->rowCount(), 3);
-        Child<QAction>(d, "mi_fileExit")->trigger();
+        Find<QAction>(d, "mi_fileExit")->trigger();
       });
   f.Trigger("mi_fileOpenTable");
   EXPECT_EQ(script.shown, (std::vector<std::string>{"TForm_preview", "TForm_preview", "MessageBox",

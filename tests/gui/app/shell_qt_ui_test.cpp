@@ -16,6 +16,7 @@
 
 #include "base/text_file.h"
 #include "gui/app/shell_dialog_script.h"
+#include "gui/find_child.h"
 #include "model/dialogs.h"
 #include "model/message_log.h"
 #include "report/message_help.h"
@@ -26,12 +27,7 @@ namespace kv40::model {
 namespace {
 namespace fs = std::filesystem;
 
-template <class T>
-T* Find(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
+using test::Find;
 
 void Click(QWidget& w, const char* button) {
   if (auto* b = Find<QPushButton>(w, button)) b->click();

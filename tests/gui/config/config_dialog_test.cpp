@@ -21,6 +21,7 @@
 #include "gui/app/qt_ui.h"
 #include "gui/app/shell_dialog_script.h"
 #include "gui/config/plot_program_dialog.h"
+#include "gui/find_child.h"
 #include "report/writer_state.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
@@ -29,12 +30,7 @@ namespace kv40::app {
 namespace {
 namespace fs = std::filesystem;
 
-template <class T>
-T* Find(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
+using test::Find;
 
 bool Named(const QObject* o) {
   const QString n = o->objectName();

@@ -17,6 +17,7 @@
 #include "gui/app/main_window.h"
 #include "gui/app/qt_ui.h"
 #include "gui/app/shell_dialog_script.h"
+#include "gui/find_child.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -24,12 +25,7 @@ namespace kv40::app {
 namespace {
 namespace fs = std::filesystem;
 
-template <class T>
-T* Find(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
+using test::Find;
 
 // The output of a command.
 std::string Run(const std::string& cmd) {
