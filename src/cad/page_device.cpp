@@ -1,24 +1,12 @@
 // The PDF and SVG devices: their module loaded on first use.
 #include "cad/page_device.h"
 
-#include <dlfcn.h>
-
 #include "base/module_loader.h"
 
 namespace kv40::cad {
 namespace {
 
 PageOutputFn builtIn = nullptr;
-
-// Whether fontconfig was mapped before the module: asked once, before the module maps it.
-bool FontconfigInUse() {
-  static const bool inUse = [] {
-    void* handle = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    if (handle != nullptr) dlclose(handle);
-    return handle != nullptr;
-  }();
-  return inUse;
-}
 
 // Loaded once; the module stays for the rest of the run (its devices and the fonts).
 const base::ModuleLoad& Module() {
@@ -36,8 +24,6 @@ void UseBuiltInPageOutput(PageOutputFn make) {
 }
 
 std::unique_ptr<CadOutput> MakePageOutput(const PageOutputArgs& args) {
-  PageOutputArgs withFonts = args;
-  withFonts.fontconfigInUse = FontconfigInUse();
   PageOutputFn make = builtIn;
   if (make == nullptr) {
     const base::ModuleLoad& load = Module();
@@ -47,7 +33,7 @@ std::unique_ptr<CadOutput> MakePageOutput(const PageOutputArgs& args) {
     }
     make = load.module->Function<PageOutputFn>("kv40_page_output");
   }
-  return std::unique_ptr<CadOutput>(make(&withFonts));
+  return std::unique_ptr<CadOutput>(make(&args));
 }
 
 }  // namespace kv40::cad

@@ -1,4 +1,4 @@
-// The PDF and SVG devices (6 and 7) live in the page module (cairo, pango), loaded at run time
+// The PDF and SVG devices (6 and 7) live in the page module (cairo, HarfBuzz), loaded at run time
 // when the first such drawing starts, so that no other run maps those libraries.
 #pragma once
 
@@ -22,15 +22,10 @@ struct PageOutputArgs {
   base::DateTime created;  // the PDF's creation date
   std::string title;       // the PDF's title
   DrawingMessages* messages = nullptr;
-  // Set by MakePageOutput: fontconfig was in the process before the module came (Qt in a GUI
-  // run uses it), so its configuration is not the module's to change. Otherwise (a batch run)
-  // the module gives it one of just the drawing fonts instead of the system's, which would
-  // take a third of the run's time to read.
-  bool fontconfigInUse = true;
 };
 
 // Raised whenever the calling convention between program and module changes.
-inline constexpr int kPageModuleAbi = 1;
+inline constexpr int kPageModuleAbi = 2;
 inline constexpr const char* kPageModuleName = "libkv40cairo.so";
 
 // The module's entry points (C linkage, looked up by name): kv40_page_abi() gives the

@@ -78,7 +78,6 @@ bool PageOutput::Finish() {
   doc.format = args_.format;
   doc.title = args_.title;
   doc.created = args_.created;
-  doc.fontconfigInUse = args_.fontconfigInUse;
   const PageResult page = RenderPage(doc, *plan, *args_.config, entities_, blocks_);
   if (!page.failure.empty()) {
     messages.Add(args_.file + " nicht geschrieben: " + page.failure);

@@ -1,6 +1,6 @@
 // A recorded drawing onto a cairo page: lines of one pen gathered into one path (joined where
 // one ends and the next begins), arcs and circles as curves, blocks as transformations, texts
-// through pango; pens in paper millimetres whatever the drawing's scale.
+// shaped by HarfBuzz; pens in paper millimetres whatever the drawing's scale.
 #include "cad/page_module/page_render.h"
 
 #include <cairo-pdf.h>
@@ -275,12 +275,11 @@ cairo_surface_t* CreateSurface(const PageDocument& doc, const PagePlan& plan, st
   return s;
 }
 
-void DrawPage(cairo_t* cr, const PageDocument& doc, const PagePlan& plan,
-              const model::Config& config, double unit, const Block& entities,
-              const std::map<std::string, Block>& blocks) {
+void DrawPage(cairo_t* cr, const PagePlan& plan, const model::Config& config, double unit,
+              const Block& entities, const std::map<std::string, Block>& blocks) {
   cairo_set_source_rgb(cr, 1, 1, 1);  // white paper, also where a viewer shows none
   cairo_paint(cr);
-  PageText text(doc.fontconfigInUse);
+  PageText text;
   Painter painter(cr, config, unit, blocks, text);
   for (const PageTile& tile : plan.tiles) {
     cairo_save(cr);
@@ -313,7 +312,7 @@ PageResult RenderPage(const PageDocument& doc, const PagePlan& plan, const model
   const double unit = doc.format == PageFormat::Svg ? 1 : kPointsPerMm;
   cairo_surface_t* surface = CreateSurface(doc, plan, result.bytes);
   cairo_t* cr = cairo_create(surface);
-  DrawPage(cr, doc, plan, config, unit, entities, blocks);
+  DrawPage(cr, plan, config, unit, entities, blocks);
   cairo_show_page(cr);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);

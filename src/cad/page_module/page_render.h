@@ -17,7 +17,6 @@ struct PageDocument {
   PageFormat format = PageFormat::Pdf;
   std::string title;
   base::DateTime created;
-  bool fontconfigInUse = true;  // see PageOutputArgs
 };
 
 struct PageResult {

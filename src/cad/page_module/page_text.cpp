@@ -1,9 +1,11 @@
-// Texts of the paper devices through pango.
+// Texts of the paper devices: HarfBuzz shapes, cairo draws the glyphs with their text.
 #include "cad/page_module/page_text.h"
 
+#include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,58 +16,101 @@
 #include "base/utf8.h"
 
 namespace kv40::cad {
-namespace {
 
-// The layouts are measured and drawn at this size, then scaled: with hinting off, every size
-// is the same outline scaled.
+// Layout units per em: the texts are measured and drawn at this size, then scaled; with hinting
+// off, every size is the same outline scaled.
 constexpr double kLayoutSize = 100;
 
-// The drawing fonts alone, so that a drawing looks the same whatever the desktop's font
-// settings; nullptr when osifont is not where Debian puts it (the system's fonts are used).
-FcConfig* DrawingFonts() {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(kOsifontDir, ec)) return nullptr;
-  const std::string xml = std::string("<?xml version=\"1.0\"?><fontconfig><dir>") + kOsifontDir +
-                          "</dir><dir>" + kDejaVuDir + "</dir><cachedir>" + kFontCacheDir +
-                          "</cachedir></fontconfig>";
-  FcConfig* config = FcConfigCreate();
-  if (config == nullptr) return nullptr;
-  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()),
-                                      FcTrue) ||
-      !FcConfigBuildFonts(config)) {
-    FcConfigDestroy(config);
-    return nullptr;
+// A drawing font: HarfBuzz's for shaping, cairo's for drawing (from the same file).
+struct PageFace {
+  FT_Face ft = nullptr;
+  hb_font_t* hb = nullptr;
+  cairo_font_face_t* cairo = nullptr;
+  double scale = 1;  // layout units per font unit
+
+  bool Has(char32_t c) const {
+    hb_codepoint_t glyph = 0;
+    return hb != nullptr && hb_font_get_nominal_glyph(hb, c, &glyph);
   }
-  return config;
+};
+
+namespace {
+
+// The font file of a family: its Debian place, else the file fontconfig finds (with the
+// system's configuration) nearest to the family.
+std::string FontFile(const char* known, const char* family, int& index) {
+  index = 0;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(known, ec)) return known;
+  std::string file;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  if (pattern == nullptr) return file;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch) {
+      file = reinterpret_cast<const char*>(name);
+      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
 }
 
-// One font map for the whole run: fontconfig and the fonts are set up once.
-PangoFontMap* FontMap(bool fontconfigInUse) {
-  static PangoFontMap* const map = [fontconfigInUse] {
-    FcConfig* fonts = DrawingFonts();
-    // When nobody else asks fontconfig (a batch run), its own configuration (a few dozen XML
-    // files and every font's cache) is never read: pango reads it on a thread of its own
-    // unless a configuration is in force when the font map is made.
-    if (fonts != nullptr && !fontconfigInUse) FcConfigSetCurrent(fonts);
-    PangoFontMap* made = pango_cairo_font_map_new();
-    if (fonts != nullptr) {
-      pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(made), fonts);
-      FcConfigDestroy(fonts);  // the font map holds it
-    }
-    return made;
-  }();
-  return map;
+PageFace OpenFace(FT_Library library, const char* known, const char* family) {
+  PageFace face;
+  int index = 0;
+  const std::string file = FontFile(known, family, index);
+  if (file.empty() || FT_New_Face(library, file.c_str(), index, &face.ft) != 0) return {};
+  hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+  hb_face_t* shaping = hb_face_create(blob, static_cast<unsigned>(index));
+  hb_blob_destroy(blob);
+  face.scale = kLayoutSize / std::max(1u, hb_face_get_upem(shaping));
+  face.hb = hb_font_create(shaping);
+  hb_face_destroy(shaping);
+  face.cairo = cairo_ft_font_face_create_for_ft_face(face.ft, 0);
+  return face;
+}
+
+// The drawing fonts and how cairo draws them, set up once for the whole run (the module stays
+// loaded); FreeType and fontconfig are not otherwise asked.
+struct Fonts {
+  Fonts() {
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    if (FT_Init_FreeType(&library) != 0) return;
+    primary = OpenFace(library, kOsifontFile, "osifont");
+    fallback = OpenFace(library, kDejaVuSansFile, "DejaVu Sans");
+  }
+  // The font that has the character: osifont, else DejaVu Sans, else osifont's blank box.
+  const PageFace* For(char32_t c) const {
+    if (primary.Has(c)) return &primary;
+    if (fallback.Has(c)) return &fallback;
+    if (primary.hb != nullptr) return &primary;
+    return fallback.hb != nullptr ? &fallback : nullptr;
+  }
+
+  FT_Library library = nullptr;
+  PageFace primary, fallback;
+  cairo_font_options_t* options = cairo_font_options_create();
+};
+
+const Fonts& TheFonts() {
+  static const Fonts fonts;
+  return fonts;
 }
 
 // Control characters drawn as blanks (no text may break a line), bytes that are no UTF-8 as
 // the replacement character.
 std::string Clean(const std::string& text) {
-  gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
-  std::string clean(valid);
-  g_free(valid);
-  for (char& c : clean) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) c = ' ';
+  std::string clean;
+  clean.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t c = base::DecodeUtf8(text, at);
+    base::AppendUtf8(clean, c < 0x20 || c == 0x7F ? U' ' : c);
   }
   return clean;
 }
@@ -74,46 +119,86 @@ constexpr double kDegToRad = std::numbers::pi / 180;
 
 }  // namespace
 
-PageText::PageText(bool fontconfigInUse) {
-  PangoContext* context = pango_font_map_create_context(FontMap(fontconfigInUse));
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context, FALSE);
-  layout_ = pango_layout_new(context);
-  PangoFontDescription* font = pango_font_description_from_string(kPageFonts);
-  pango_font_description_set_absolute_size(font, kLayoutSize * PANGO_SCALE);
-  pango_layout_set_font_description(layout_, font);
-  pango_layout_set_single_paragraph_mode(layout_, TRUE);
-  if (PangoFont* loaded = pango_context_load_font(context, font)) {
-    PangoFontDescription* d = pango_font_describe(loaded);
-    if (const char* family = pango_font_description_get_family(d)) capitalFont_ = family;
-    pango_font_description_free(d);
-    g_object_unref(loaded);
+PageText::PageText() {
+  const Fonts& fonts = TheFonts();
+  const PageFace* face = fonts.For(U'H');
+  hb_codepoint_t glyph = 0;
+  hb_glyph_extents_t ink{};
+  if (face != nullptr && hb_font_get_nominal_glyph(face->hb, U'H', &glyph) &&
+      hb_font_get_glyph_extents(face->hb, glyph, &ink) && ink.height < 0)
+    capHeight_ = -ink.height * face->scale;
+}
+
+std::string PageText::CapitalFont() const {
+  const PageFace* face = TheFonts().For(U'H');
+  return face != nullptr && face->ft->family_name != nullptr ? face->ft->family_name : "";
+}
+
+void PageText::ShapeRun(const PageFace& face, std::size_t begin, std::size_t end) {
+  static const hb_language_t german = hb_language_from_string("de", -1);
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_add_utf8(buffer, text_.data(), static_cast<int>(text_.size()),
+                     static_cast<unsigned>(begin), static_cast<int>(end - begin));
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_language(buffer, german);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_shape(face.hb, buffer, nullptr, 0);
+  unsigned count = 0;
+  const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, nullptr);
+  Run& run = runs_.emplace_back();
+  run.face = &face;
+  run.begin = begin;
+  run.end = end;
+  run.glyphs.reserve(count);
+  for (unsigned i = 0; i < count; ++i) {
+    run.glyphs.push_back(
+        {info[i].codepoint, width_ + pos[i].x_offset * face.scale, -pos[i].y_offset * face.scale});
+    width_ += pos[i].x_advance * face.scale;
+    // a glyph of a new character group begins a cluster; its bytes reach to the next one's
+    if (i == 0 || info[i].cluster != info[i - 1].cluster) {
+      if (!run.clusters.empty())
+        run.clusters.back().num_bytes = static_cast<int>(info[i].cluster - info[i - 1].cluster);
+      run.clusters.push_back({0, 0});
+    }
+    ++run.clusters.back().num_glyphs;
   }
-  pango_font_description_free(font);
-  g_object_unref(context);
-  pango_layout_set_text(layout_, "H", -1);
-  PangoRectangle ink;
-  pango_layout_get_extents(layout_, &ink, nullptr);
-  if (ink.height > 0) capHeight_ = static_cast<double>(ink.height) / PANGO_SCALE;
+  hb_buffer_destroy(buffer);
+  if (run.clusters.empty()) return;
+  run.clusters.back().num_bytes = static_cast<int>(end - info[count - 1].cluster);
+  // left to right the clusters rise from the run's first byte to its last; else the glyphs go
+  // without their text rather than with a wrong one
+  const bool tied = info[0].cluster == begin &&
+                    std::all_of(run.clusters.begin(), run.clusters.end(),
+                                [](const cairo_text_cluster_t& c) { return c.num_bytes > 0; });
+  if (!tied) run.clusters.clear();
 }
 
-PageText::~PageText() {
-  g_object_unref(layout_);
-}
-
-double PageText::SetText(const std::string& text) {
-  pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
-  PangoRectangle logical;
-  pango_layout_get_extents(layout_, nullptr, &logical);
-  return static_cast<double>(logical.width) / PANGO_SCALE;
+double PageText::Shape(const std::string& text) {
+  if (shaped_ && text == text_) return width_;
+  text_ = text;
+  shaped_ = true;
+  runs_.clear();
+  width_ = 0;
+  const Fonts& fonts = TheFonts();
+  // runs of the characters that come from one font
+  for (std::size_t at = 0; at < text_.size();) {
+    const std::size_t begin = at;
+    const PageFace* face = nullptr;
+    while (at < text_.size()) {
+      std::size_t next = at;
+      const PageFace* f = fonts.For(base::DecodeUtf8(text_, next));
+      if (face != nullptr && f != face) break;
+      face = f;
+      at = next;
+    }
+    if (face != nullptr) ShapeRun(*face, begin, at);
+  }
+  return width_;
 }
 
 double PageText::NaturalWidth(const std::string& text, const CadTextFormat& f) {
-  return SetText(Clean(text)) * static_cast<double>(f.height) / capHeight_;
+  return Shape(Clean(text)) * static_cast<double>(f.height) / capHeight_;
 }
 
 void PageText::Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& text, double x,
@@ -127,7 +212,7 @@ void PageText::Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& tex
   const std::size_t lead = std::min(shown.find_first_not_of(' '), shown.size());
   shown.erase(0, lead);
   if (shown.empty()) return;
-  const double natural = SetText(shown) * k;
+  const double natural = Shape(shown) * k;
   const double box = static_cast<double>(base::CharCount(shown)) * cell;
   const double squeeze = natural > box && box > 0 ? box / natural : 1;
   const double width = natural * squeeze;
@@ -141,15 +226,23 @@ void PageText::Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& tex
   cairo_matrix_translate(&t, static_cast<double>(lead) * cell, 0);
   const cairo_matrix_t slant{1, 0, std::tan(static_cast<double>(f.oblique) * kDegToRad), 1, 0, 0};
   cairo_matrix_multiply(&t, &slant, &t);
-  cairo_matrix_scale(&t, k * squeeze, -k);  // pango's y runs down
-  const double baseline = static_cast<double>(pango_layout_get_baseline(layout_)) / PANGO_SCALE;
-  cairo_matrix_translate(&t, 0, -baseline);
-  if (cairo_matrix_invert(&t) != CAIRO_STATUS_SUCCESS) return;  // a text squeezed to nothing
-  cairo_matrix_invert(&t);
+  cairo_matrix_scale(&t, k * squeeze, -k);  // the glyphs' y runs down
+  cairo_matrix_t inverse = t;
+  if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return;  // squeezed to nothing
   cairo_set_matrix(cr, &t);
-  cairo_move_to(cr, 0, 0);
-  pango_cairo_show_layout(cr, layout_);
-  cairo_new_path(cr);
+  cairo_set_font_options(cr, TheFonts().options);
+  for (const Run& run : runs_) {
+    cairo_set_font_face(cr, run.face->cairo);
+    cairo_set_font_size(cr, kLayoutSize);
+    const auto glyphs = static_cast<int>(run.glyphs.size());
+    if (run.clusters.empty()) {
+      cairo_show_glyphs(cr, run.glyphs.data(), glyphs);
+      continue;
+    }
+    cairo_show_text_glyphs(cr, text_.data() + run.begin, static_cast<int>(run.end - run.begin),
+                           run.glyphs.data(), glyphs, run.clusters.data(),
+                           static_cast<int>(run.clusters.size()), cairo_text_cluster_flags_t{});
+  }
 }
 
 }  // namespace kv40::cad

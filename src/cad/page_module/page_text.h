@@ -1,33 +1,28 @@
-// Drawing texts as real text with pango: the technical-drawing font osifont (ISO 3098 style),
-// DejaVu Sans where it lacks a character or is not installed, capital letters as high as the
+// Drawing texts as real text: the technical-drawing font osifont (ISO 3098 style), DejaVu Sans
+// where it lacks a character or is not installed, shaped by HarfBuzz (the font's ligatures and
+// kerning) and drawn by cairo together with their characters, capital letters as high as the
 // kernel's text height, never wider than the kernel's text box.
 #pragma once
 
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "cad/cad_output.h"
 
-typedef struct _PangoLayout PangoLayout;
-
 namespace kv40::cad {
 
-inline constexpr const char* kPageFonts = "osifont, DejaVu Sans";
-// Where Debian's fonts-osifont and fonts-dejavu-core put them, and where fontconfig keeps
-// what it knows of them.
-inline constexpr const char* kOsifontDir = "/usr/share/fonts/truetype/osifont";
-inline constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu";
-inline constexpr const char* kFontCacheDir = "/var/cache/fontconfig";
+// Where Debian's fonts-osifont and fonts-dejavu-core put the drawing fonts; without them there,
+// fontconfig is asked for the families.
+inline constexpr const char* kOsifontFile = "/usr/share/fonts/truetype/osifont/osifont.ttf";
+inline constexpr const char* kDejaVuSansFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct PageFace;
 
 class PageText {
  public:
-  // fontconfigInUse: another part of the program uses fontconfig; else it may be given a
-  // configuration of the drawing fonts alone.
-  explicit PageText(bool fontconfigInUse);
-  ~PageText();
-  PageText(const PageText&) = delete;
-  PageText& operator=(const PageText&) = delete;
+  PageText();
 
   // Width (in the units of the height) of the text in the style f, before it is fitted into its
   // box.
@@ -40,15 +35,27 @@ class PageText {
   void Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& text, double x, double y,
             const CadTextFormat& f);
   // The family of the font the capitals come from ("osifont", or the fall-back).
-  std::string CapitalFont() const { return capitalFont_; }
+  std::string CapitalFont() const;
 
  private:
-  // Sets the layout's text; its width in layout units.
-  double SetText(const std::string& text);
+  // The characters of one font, shaped: glyphs in layout units (baseline at y = 0, y down) and
+  // the clusters that tie them to their bytes of the text.
+  struct Run {
+    const PageFace* face = nullptr;
+    std::size_t begin = 0, end = 0;  // bytes of the text
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;  // empty: the glyphs alone
+  };
 
-  PangoLayout* layout_ = nullptr;
+  // Shapes the (clean) text unless it is the one shaped last; its width in layout units.
+  double Shape(const std::string& text);
+  void ShapeRun(const PageFace& face, std::size_t begin, std::size_t end);
+
+  std::string text_;  // shaped last
+  bool shaped_ = false;
+  std::vector<Run> runs_;
+  double width_ = 0;
   double capHeight_ = 1;  // of "H", in layout units
-  std::string capitalFont_;
 };
 
 }  // namespace kv40::cad
