@@ -34,8 +34,11 @@ fs::path ModulePath(const ModuleInfo& info, const fs::path& programFolder) {
 ModuleLoad LoadModule(const ModuleInfo& info, std::initializer_list<const char*> entryPoints) {
   const std::string path = ModulePath(info, ProgramFolder()).string();
   const std::string what = std::string("Das Modul ") + info.name;
-  // RTLD_NOW: a module built against another program version fails here, not at a first call
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // A module built against another program version fails here, not at a first call: modules are
+  // linked to bind their own references at load (-z now, CMakeLists.txt). The system libraries
+  // they bring along bind each function on its first call, which spares a drawing run the
+  // binding of thousands of functions it never calls.
+  void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* cause = dlerror();
     return {std::nullopt, what + " kann nicht geladen werden: " +

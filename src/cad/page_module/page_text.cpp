@@ -163,15 +163,16 @@ void PageText::ShapeRun(const PageFace& face, std::size_t begin, std::size_t end
     }
     ++run.clusters.back().num_glyphs;
   }
+  if (count > 0) {
+    run.clusters.back().num_bytes = static_cast<int>(end - info[count - 1].cluster);
+    // left to right the clusters rise from the run's first byte to its last; else the glyphs
+    // go without their text rather than with a wrong one
+    const bool tied = info[0].cluster == begin &&
+                      std::all_of(run.clusters.begin(), run.clusters.end(),
+                                  [](const cairo_text_cluster_t& c) { return c.num_bytes > 0; });
+    if (!tied) run.clusters.clear();
+  }
   hb_buffer_destroy(buffer);
-  if (run.clusters.empty()) return;
-  run.clusters.back().num_bytes = static_cast<int>(end - info[count - 1].cluster);
-  // left to right the clusters rise from the run's first byte to its last; else the glyphs go
-  // without their text rather than with a wrong one
-  const bool tied = info[0].cluster == begin &&
-                    std::all_of(run.clusters.begin(), run.clusters.end(),
-                                [](const cairo_text_cluster_t& c) { return c.num_bytes > 0; });
-  if (!tied) run.clusters.clear();
 }
 
 double PageText::Shape(const std::string& text) {
