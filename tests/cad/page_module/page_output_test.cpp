@@ -173,6 +173,7 @@ TEST(PageOutput, TextsAreRealTextInTheirBoxes) {
   CadText(p, "mid", 100, 120);
   CadTextJustify(p, 0, 0);
   CadText(p, "Zähnezahl ±0,05 µm Ø 30° Fußkreis", 20, 100);
+  CadText(p, "Marke® ¬", 20, 80);  // characters osifont lacks: from DejaVu Sans
   CadEndSection(p);
   CadEndDrawing(p);
   ASSERT_FALSE(p.cancel) << s.Fault();
@@ -188,8 +189,12 @@ TEST(PageOutput, TextsAreRealTextInTheirBoxes) {
   const Word* centred = Find(words, "mid");
   ASSERT_NE(centred, nullptr);
   EXPECT_NEAR((centred->x0 + centred->x1) / 2, 110, 0.2);
-  for (const char* w : {"Zähnezahl", "±0,05", "µm", "Ø", "30°", "Fußkreis"})
+  for (const char* w : {"Zähnezahl", "±0,05", "µm", "Ø", "30°", "Fußkreis", "Marke®", "¬"})
     EXPECT_NE(Find(words, w), nullptr) << w;
+  const std::string fonts = test::Shell("pdffonts " + Quoted(dir / "texts.pdf"));
+  for (const char* font :
+       {"\\+osifont +TrueType.* yes yes yes", "\\+DejaVuSans +TrueType.* yes yes yes"})
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(font))) << fonts;
 }
 
 // Each layer's pen as the SVG file holds it: one path per pen, widths in mm of paper.
