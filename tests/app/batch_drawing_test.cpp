@@ -141,7 +141,7 @@ TEST(BatchDrawing, TheProductionDrawingViewsWriteDxfIgesAndListing) {
 }
 
 // PDF and SVG come from the page module, which only those runs load: the program itself links
-// neither cairo nor pango, and a missing module is a clear error that writes nothing.
+// neither cairo nor a text shaper, and a missing module is a clear error that writes nothing.
 TEST(BatchDrawing, PdfAndSvgFromTheModuleThatOnlyTheirRunsLoad) {
   test::TempDir dir;
   fs::copy_file(fs::path(KV40_SOURCE_DATA_DIR) / "beispiel1.k40", dir / "beispiel1.k40");
@@ -149,6 +149,7 @@ TEST(BatchDrawing, PdfAndSvgFromTheModuleThatOnlyTheirRunsLoad) {
   EXPECT_NE(needed.find("NEEDED"), std::string::npos) << needed;
   EXPECT_EQ(needed.find("cairo"), std::string::npos) << needed;
   EXPECT_EQ(needed.find("pango"), std::string::npos) << needed;
+  EXPECT_EQ(needed.find("harfbuzz"), std::string::npos) << needed;
   struct Case {
     const char* name;
     const char* device;

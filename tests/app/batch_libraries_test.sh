@@ -8,7 +8,7 @@ data=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-heavy='Qt6|xlsxwriter|crypto|minizip|cairo|pango|libTK'
+heavy='Qt6|xlsxwriter|crypto|minizip|cairo|pango|harfbuzz|libTK'
 
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export KV40_HOME=$work/home XDG_RUNTIME_DIR=$work/run HOME=$work/home
