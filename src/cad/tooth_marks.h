@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/arc_labels.h"
 #include "cad/graphic_session.h"
 #include "calc/tooth_gear.h"
 #include "model/tooth_form_options.h"
@@ -25,15 +26,24 @@ std::vector<DiameterMark> DiameterMarks(const calc::ToothGear& g, const model::T
                                         bool wholeGear);
 
 // Arcs centred on the tooth axis (the hub's below the centre), each labelled at its right end
-// with the label and `suffix`; an arc that would leave the limits ends at their edge. Layer 0
-// afterwards.
+// with the label and `suffix`; an arc that would leave the limits ends at their edge, and an
+// arc whose label would crowd another label, cross an arc or a line of `drawn` is shorter.
+// Layer 0 afterwards.
 void DrawDiameterArcs(GraphicSession& p, const calc::ToothGear& g,
-                      const std::vector<DiameterMark>& marks, const std::string& suffix);
+                      const std::vector<DiameterMark>& marks, const std::string& suffix,
+                      const std::vector<Segment>& drawn);
+// The pieces of a figure drawn at each placement; arcs and bulges in pieces of 10 degrees at
+// most.
+void AddSegments(std::vector<Segment>& out, const calc::Figure& f,
+                 const std::vector<calc::Placement>& at);
 // Full circles about (xc, yc); layer 0 afterwards.
 void DrawDiameterCircles(GraphicSession& p, const std::vector<DiameterMark>& marks, Extended xc,
                          Extended yc);
 // "dw = 48.000" and so on, one line each from the cursor (x, y) downwards, text height h.
 void ListDiameters(GraphicSession& p, const std::vector<DiameterMark>& marks,
                    const std::string& suffix, Extended x, Extended y, Extended h);
+// The length of the longest line ListDiameters writes.
+Extended ListWidth(const GraphicSession& p, const std::vector<DiameterMark>& marks,
+                   const std::string& suffix, Extended h);
 
 }  // namespace kv40::cad

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "base/format.h"
+#include "cad/arc_labels.h"
 #include "cad/tooth_emit.h"
 #include "cad/tooth_marks.h"
 #include "cad/tooth_pictures.h"
@@ -96,21 +97,6 @@ std::vector<std::string> MeshingData(const GraphicSession& p, const Pair& g) {
   return l;
 }
 
-// An arc of the meshing about (0, yc) at the tooth axis, labelled at one end.
-void MeshArc(GraphicSession& p, const std::string& label, Extended diameter, int layer, Extended yc,
-             bool hubSide, Extended open, Extended textHeight) {
-  const Extended R = std::fabs(diameter) / 2;
-  if (!(R > 0)) return;
-  CadLayer(p, layer);
-  CadArc(p, 0, yc, 90 - open, 90 + open, R);
-  // the hub's labels at the left ends, the shaft's at the right ends
-  const Extended end = (hubSide ? 90 + open : 90 - open) / kDeg;
-  CadTextStyle(p, 2, hubSide ? open : -open, textHeight, 0.8L * textHeight);
-  CadTextJustify(p, hubSide ? 2 : 0, 0);
-  CadText(p, label, R * std::cos(end), yc + R * std::sin(end));
-  CadTextJustify(p, 0, 0);
-}
-
 }  // namespace
 
 void DrawMeshing(GraphicSession& p, const CadTarget& target) {
@@ -121,7 +107,11 @@ void DrawMeshing(GraphicSession& p, const CadTarget& target) {
   // two pitches either side hold the four hub teeth
   const Extended span = std::min<Extended>(2.2L * 360 / g->shaft.teeth(), 180) / kDeg;
   const Extended outer = std::fabs(g->hub.dfe) / 2 + std::fabs(a) + 0.5L * m;
-  const Extended inner = g->shaft.dfe / 2;
+  // the base circles' arcs, drawn with the diameters, can lie below the shaft's root
+  const Extended inner =
+      p.toothForm.drawDiameters == 2
+          ? std::min({g->shaft.dfe, g->shaft.db, std::fabs(g->hub.db), g->shaft.dNf}) / 2
+          : g->shaft.dfe / 2;
   const Extended half = span >= kPi / 2 ? outer : outer * std::sin(span);
   const Extended ymin = std::min(inner * std::cos(span), outer * std::cos(span)) - 0.5L * m;
   const Extended ymax = outer + std::max<Extended>(a, 0);
@@ -153,11 +143,32 @@ void DrawMeshing(GraphicSession& p, const CadTarget& target) {
                 {"dw2", h.dwe, 18, true}, {"dFa", h.dFa, 29, true},  {"dNf", w.dNf, 24, false},
                 {"db1", w.db, 25, false}, {"df1", w.dfe, 19, false}, {"d1", w.d, 17, false},
                 {"dw1", w.dwe, 18, false}};
-    int k = 0;
+    // the hub's labels at the left ends, the shaft's at the right ends
+    std::vector<ArcLabel> labels;
     for (const auto& arc : arcs) {
-      // labels at one radius would cover each other: each arc a little shorter than the last
-      MeshArc(p, arc.label, arc.d, arc.layer, arc.hubSide ? a : 0, arc.hubSide,
-              open * (1 - 0.07L * (k++ % 5)), 0.6L * th);
+      const Extended R = std::fabs(arc.d) / 2;
+      if (R > 0)
+        labels.push_back({arc.label, 0, arc.hubSide ? a : 0, R, 90, arc.hubSide ? -1 : 1, open});
+    }
+    const Extended lh = 0.6L * th;
+    const TextSize size{lh, p.config.cadTextWidthFactor * 0.8L * lh};
+    const Extended side = half + 0.3L * m;
+    // clear of the teeth and the centre line
+    std::vector<Segment> drawn{{{0, ymin + 0.2L * m}, {0, ymax}}};
+    AddSegments(drawn, calc::ToothOutline(w, p.toothForm), mesh.shaftTeeth);
+    AddSegments(drawn, calc::ToothOutline(h, p.toothForm), mesh.hubTeeth);
+    const std::vector<Extended> opened =
+        ArcLabelOpenings(labels, size, {-side, blockTop, side, ymax}, drawn);
+    std::size_t k = 0;
+    for (const auto& arc : arcs) {
+      if (!(std::fabs(arc.d) / 2 > 0)) continue;
+      const ArcLabel& l = labels[k];
+      const Extended o = opened[k++];
+      CadLayer(p, arc.layer);
+      CadArc(p, 0, l.yc, 90 - o, 90 + o, l.radius);
+      const LabelPlace at = PlaceLabel(l, o, size);
+      CadTextStyle(p, 2, at.angle, lh, 0.8L * lh);
+      CadText(p, l.text, at.x, at.y);
     }
   }
   CadLayer(p, 3);
@@ -195,9 +206,11 @@ void DrawPair(GraphicSession& p, const CadTarget& target) {
     const auto hub = DiameterMarks(g->hub, p.toothForm, true);
     DrawDiameterCircles(p, shaft, 0, 0);
     DrawDiameterCircles(p, hub, 0, a);
-    const Extended h = 2 * e / 80;  // the lists in the corner beside the gears
+    const Extended h = 2 * e / 80;  // the lists in the corners beside the gears
+    // the shaft's in the upper left corner, the hub's in the upper right one: one list below
+    // the other would reach down beside the gears and cross their circles
     ListDiameters(p, shaft, "1", -e + h, e - 2 * h, h);
-    ListDiameters(p, hub, "2", -e + h, e - 2 * h - 1.6L * h * (shaft.size() + 1), h);
+    ListDiameters(p, hub, "2", e - h - ListWidth(p, hub, "2", h), e - 2 * h, h);
   }
   Finish(p);
 }

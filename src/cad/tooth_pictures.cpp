@@ -1,9 +1,13 @@
 // Pictures 1 to 6 of one part: its tooth, tooth space, whole gear and rack tool.
 #include "cad/tooth_pictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "base/format.h"
+#include "base/utf8.h"
 #include "cad/tooth_emit.h"
 #include "cad/tooth_marks.h"
 #include "calc/tooth_outline.h"
@@ -123,29 +127,29 @@ void WholeGearMarks(GraphicSession& p, const calc::ToothGear& g, const Box& b) {
   ListDiameters(p, marks, "", b.xmin + h, b.ymax - 2 * h, h);
 }
 
-// Picture 6: the tool drawn directly, its centre and datum lines and its data.
-void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
+constexpr Extended kToolTextHeight = 0.08L;  // times mn
+constexpr Extended kToolTextWidth = 0.06L;
+
+// The rack tool's caption and data: where they start, their lines and the longest line.
+struct ToolText {
+  Extended x, y;
+  std::vector<std::string> text;
+  Extended lines, width;
+};
+
+ToolText ToolCaption(const GraphicSession& p, const calc::ToothGear& g) {
   const model::SpecState& s = p.connection;
   const int i = g.part;
   const calc::RackTool t = calc::MakeRackTool(g);
-  EmitFigure(p, t.outline);
   const Extended m = g.mn;
-  CadLayer(p, 1);
-  CadLine(p, 0, -t.p3 - 0.1L * m, 0, t.root + 0.1L * m);
-  CadLine(p, -m, t.datum, m, t.datum);
-  CadLayer(p, 4);
-  CadTextStyle(p, 2, 0, 0.08L * m, 0.06L * m);
   // beside the tool tooth, below its root line: the caption and the data cross no line there
-  CadMoveTo(p, 1.5L * m, t.root - 0.15L * m);
-  CadTextLine(p, s.znr[i]);
-  CadTextLine(p, s.zname[i]);
-  CadTextLine(p, "(Tool)");
+  ToolText out{1.5L * m, t.root - 0.15L * m, {s.znr[i], s.zname[i], "(Tool)"}, 0, 0};
   const base::NumberFormat& nf = p.fmt();
   auto data = [&](const std::string& label, Extended factor, Extended value) {
-    CadTextLine(p, label + base::FormatTrimmed(nf, 4, factor) +
+    out.text.push_back(label + base::FormatTrimmed(nf, 4, factor) +
                        " * mn = " + base::FormatLengthFull(nf, value) + " " + base::LengthUnit(nf));
   };
-  CadTextLine(p, "Rad " + N(i));
+  out.text.push_back("Rad " + N(i));
   data("hfP0 = ", s.hfP0Star[i], s.hfP0[i]);
   data("haP0 = ", s.haP0Star[i], s.haP0[i]);
   data("raP0 = ", s.rhoaP0Star[i], s.rhoaP0[i]);
@@ -154,12 +158,78 @@ void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
   if (s.kP0Star[i] > 0 && s.kP0[i] > 0) data("rfP0 = ", s.kP0Star[i], s.kP0[i]);
   if (s.prP0Star[i] > 0) {
     data("prP0 = ", s.prP0Star[i], s.prP0[i]);
-    CadTextLine(p, "alpha prP0 = " + base::FormatSig(nf, s.alfaprP0[i]) + base::AngleUnit(nf));
+    out.text.push_back("alpha prP0 = " + base::FormatSig(nf, s.alfaprP0[i]) + base::AngleUnit(nf));
   }
   if (s.kinkP0[i]) {
     data("hFfP0 = ", s.hkP0Star[i], s.hkP0[i]);
-    CadTextLine(p, "alpha kP0 = " + base::FormatSig(nf, s.alfakP0[i]) + base::AngleUnit(nf));
+    out.text.push_back("alpha kP0 = " + base::FormatSig(nf, s.alfakP0[i]) + base::AngleUnit(nf));
   }
+  std::size_t longest = 0;
+  for (const std::string& l : out.text)
+    longest = std::max(longest, base::CharCount(l));
+  out.lines = static_cast<Extended>(out.text.size());
+  out.width = static_cast<Extended>(longest) * p.config.cadTextWidthFactor * kToolTextWidth * m;
+  return out;
+}
+
+// Picture 6: the tool drawn directly, its centre and datum lines and its data.
+void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
+  const calc::RackTool t = calc::MakeRackTool(g);
+  EmitFigure(p, t.outline);
+  const Extended m = g.mn;
+  CadLayer(p, 1);
+  CadLine(p, 0, -t.p3 - 0.1L * m, 0, t.root + 0.1L * m);
+  CadLine(p, -m, t.datum, m, t.datum);
+  CadLayer(p, 4);
+  CadTextStyle(p, 2, 0, kToolTextHeight * m, kToolTextWidth * m);
+  const ToolText text = ToolCaption(p, g);
+  CadMoveTo(p, text.x, text.y);
+  for (const std::string& l : text.text)
+    CadTextLine(p, l);
+}
+
+// The picture's limits: the part's box, widened where the envelopes, the diameters, their
+// list, the note on a coaxial pair or the tool's data reach beyond it.
+Box PictureBox(const GraphicSession& p, int picture, const calc::ToothGear& g,
+               const calc::ToothGear& env) {
+  Box b = Limits(picture, g);
+  const bool marks = p.toothForm.drawDiameters == 2;
+  if (picture == kGearEnvelopePicture && !g.internal()) {
+    // the tool's positions in every space reach beyond the tool's tip circle
+    std::vector<Segment> tool;
+    AddSegments(tool, calc::MakeRackTool(env).outline, calc::EnvelopePlacements(env, p.toothForm));
+    Extended reach = 0;
+    for (const Segment& t : tool)
+      reach = std::max({reach, std::hypot(t.a.x, t.a.y), std::hypot(t.b.x, t.b.y)});
+    const Extended e = reach + 0.25L * g.mn;
+    b = {std::min(b.xmin, -e), std::min(b.ymin, -e), std::max(b.xmax, e), std::max(b.ymax, e)};
+  }
+  const Extended height = b.ymax - b.ymin;
+  if (marks && (picture == kGearPicture || picture == kGearEnvelopePicture)) {
+    // the list of diameters beside the gear, where no tooth or tool reaches it
+    const Extended h = height / 80;
+    b.xmin -= ListWidth(p, DiameterMarks(g, p.toothForm, true), "", h) + 2 * h;
+  }
+  if (marks && picture <= kSpaceEnvelopePicture) {
+    // the smallest of the diameters (the base circle of many teeth) inside the picture too
+    Extended inner = std::fabs(g.d) / 2;
+    for (const DiameterMark& m : DiameterMarks(g, p.toothForm, false))
+      inner = std::min(inner, std::fabs(m.diameter) / 2);
+    const Extended reach = inner * std::cos(1.8L * kPi / g.teeth()) - 0.5L * g.mn;
+    if (g.side() > 0)
+      b.ymin = std::min(b.ymin, reach);
+    else
+      b.ymax = std::max(b.ymax, -reach);
+  }
+  // a strip below the hub rolled by the shaft for the note on a coaxial pair
+  if (picture == kGearEnvelopePicture && g.internal()) b.ymin -= 2.5L * height / 60;
+  if (picture == kToolPicture) {
+    // the caption and data beside the tool
+    const ToolText t = ToolCaption(p, g);
+    b.xmax = std::max(b.xmax, t.x + t.width + 0.1L * g.mn);
+    b.ymin = std::min(b.ymin, t.y - t.lines * 1.6L * kToolTextHeight * g.mn);
+  }
+  return b;
 }
 
 void DrawPartPicture(GraphicSession& p, const CadTarget& target, int part, int picture) {
@@ -171,7 +241,8 @@ void DrawPartPicture(GraphicSession& p, const CadTarget& target, int part, int p
   }
   const calc::ToothGear env = Envelope(p, part);
   const bool envelopes = picture == kSpaceEnvelopePicture || picture == kGearEnvelopePicture;
-  const Box b = Limits(picture, g);
+  const Box b = PictureBox(p, picture, g, env);
+  const bool marks = p.toothForm.drawDiameters == 2;
   Begin(p, target, b);
   if (picture != kToothPicture && picture != kToolPicture) ToothBlock(p, g);
   if (envelopes && !g.internal()) {
@@ -184,7 +255,6 @@ void DrawPartPicture(GraphicSession& p, const CadTarget& target, int part, int p
     GearBlock(p, shaft);
   }
   StartEntities(p);
-  const bool marks = p.toothForm.drawDiameters == 2;
   switch (picture) {
     case kToothPicture:
       EmitFigure(p, calc::ToothOutline(g, p.toothForm));
@@ -212,7 +282,18 @@ void DrawPartPicture(GraphicSession& p, const CadTarget& target, int part, int p
       break;
   }
   if (marks && picture <= kSpaceEnvelopePicture) {
-    DrawDiameterArcs(p, g, DiameterMarks(g, p.toothForm, false), N(part));
+    // the labels keep off the teeth and the tool drawn
+    std::vector<Segment> drawn;
+    const calc::Figure tooth = calc::ToothOutline(g, p.toothForm);
+    if (picture == kToothPicture)
+      AddSegments(drawn, tooth, {{0, 0, 0}});
+    else
+      AddSegments(drawn, tooth, {{0, 0, 180.0L / g.z}, {0, 0, -180.0L / g.z}});
+    if (picture == kSpaceEnvelopePicture) {
+      AddSegments(drawn, calc::MakeRackTool(env).outline,
+                  calc::EnvelopePlacements(env, p.toothForm));
+    }
+    DrawDiameterArcs(p, g, DiameterMarks(g, p.toothForm, false), N(part), drawn);
   }
   if (marks && (picture == kGearPicture || picture == kGearEnvelopePicture)) {
     WholeGearMarks(p, g, b);

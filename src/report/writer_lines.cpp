@@ -1,16 +1,14 @@
-// The report writer's line output in its three styles, and the frame lines.
+// The report writer's lines, handed to the style of the device, and the frame lines.
 #include <algorithm>
 #include <string>
 
-#include "base/text.h"
 #include "base/utf8.h"
+#include "report/report_style.h"
 #include "report/writer.h"
 #include "report/writer_internal.h"
 
 namespace kv40::report {
 namespace {
-
-constexpr const char* kIndent = "       ";  // 7 blanks before every text line
 
 std::string Repeat(const char* ch, int n) {
   std::string out;
@@ -39,71 +37,7 @@ std::string BoxLine(const char* left, const char* right) {
   return left + Repeat("═", kFrameWidth - 2) + right;
 }
 
-bool IsDroppedInExport(const ReportSession& p, const std::string& text) {
-  return text == kFrameMarker || text == ThinLine(p) || text == DoubleLine(p);
-}
-
-// The automatic page break when a page is full.
-void BreakPage(ReportSession& p) {
-  auto& w = p.writer;
-  if (p.config.headerMode == 2) {
-    detail::Emit(p, "\f");
-    w.lineCount = 0;
-    return;
-  }
-  w.inHeader = true;  // the new page's header and its blank line never break again
-  PageEnd(p);
-  PageHeader(p, 0, w.pageKind);
-  WriteLine(p, "");
-  w.inHeader = false;
-}
-
-// WriteLine and WriteText: the same, with or without the line end.
-void PutLine(ReportSession& p, const std::string& text, bool lineEnd) {
-  if (!detail::Writing(p)) return;
-  auto& w = p.writer;
-  const auto emit = [&](const std::string& t) {
-    lineEnd ? detail::Emit(p, t) : detail::EmitNoEnd(p, t);
-  };
-  switch (CurrentStyle(p)) {
-    case Style::Tab:
-      if (lineEnd && IsDroppedInExport(p, text)) return;
-      emit(text);
-      return;
-    case Style::Html:
-      EndHtmlTable(p);
-      ++w.lineCount;
-      if (IsDroppedInExport(p, text)) return;
-      emit("<br>" + base::HtmlEscaped(text));
-      return;
-    case Style::Text:
-      if (text == kFrameMarker) return;
-      ++w.lineCount;
-      if (w.lineCount >= detail::LinesPerPage(p) && !w.inHeader) BreakPage(p);
-      if (p.cancel) return;
-      emit(kIndent + text);
-      return;
-  }
-}
-
-// The value of a tab-separated row with the export decimal separator.
-std::string ExportValue(const ReportSession& p, const std::string& value) {
-  return base::ExportDecimal(p.fmt(), value);
-}
-
-std::string Cell(const std::string& text) {
-  return "</TD><TD>" + base::HtmlEscaped(text);
-}
-
 }  // namespace
-
-Style CurrentStyle(const ReportSession& p) {
-  const auto& w = p.writer;
-  if (w.device == Device::Html) return Style::Html;
-  if (w.device == Device::Export) return Style::Tab;
-  if (w.device == Device::NamedExport) return Style::Tab;
-  return Style::Text;
-}
 
 std::string ThinLine(const ReportSession& p) {
   return FrameOf(p, "-", Repeat("─", kFrameWidth));
@@ -155,11 +89,11 @@ std::string BuildLine(int width, const std::vector<Field>& fields) {
 }
 
 void WriteLine(ReportSession& p, const std::string& text) {
-  PutLine(p, text, true);
+  if (detail::Writing(p)) StyleOf(p).Line(p, text, true);
 }
 
 void WriteText(ReportSession& p, const std::string& text) {
-  PutLine(p, text, false);
+  if (detail::Writing(p)) StyleOf(p).Line(p, text, false);
 }
 
 void WriteRaw(ReportSession& p, const std::string& text) {
@@ -168,60 +102,21 @@ void WriteRaw(ReportSession& p, const std::string& text) {
 }
 
 void WriteTextRow(ReportSession& p, const std::string& text) {
-  if (!detail::Writing(p)) return;
-  if (CurrentStyle(p) != Style::Html) return WriteLine(p, text);
-  if (!p.writer.tableOpen) BeginHtmlTable(p);
-  detail::Emit(p, "<TR><TD>" + base::HtmlEscaped(text) + "</TD></TR>");
+  if (detail::Writing(p)) StyleOf(p).TextRow(p, text);
 }
 
 void WriteWrapped(ReportSession& p, const std::string& text) {
-  if (text.empty()) return;
-  if (base::CharCount(text) <= static_cast<std::size_t>(kLineWidth) ||
-      CurrentStyle(p) != Style::Text) {
-    return WriteTextRow(p, text);
-  }
-  for (const std::string& line : base::WrapText(text, U' ', base::kMaxWrapWidth))
-    WriteTextRow(p, line);
+  if (!text.empty()) StyleOf(p).Wrapped(p, text);
 }
 
 void WriteRow4(ReportSession& p, const std::string& description, const std::string& symbol,
                const std::string& unit, const std::string& value) {
-  if (!detail::Writing(p)) return;
-  switch (CurrentStyle(p)) {
-    case Style::Tab:
-      return WriteRaw(p, description + '\t' + symbol + '\t' + unit + '\t' + ExportValue(p, value));
-    case Style::Html:
-      if (!p.writer.tableOpen) BeginHtmlTable(p);
-      detail::Emit(p, "<TR><TD>" + base::HtmlEscaped(description) + Cell(symbol) + Cell(unit) +
-                          "</TD><TD><DIV ALIGN=RIGHT>" + base::HtmlEscaped(value) +
-                          "</DIV></TD></TR>");
-      return;
-    case Style::Text:
-      WriteLine(p, BuildLine(68, {{1, description}, {35, symbol}, {44, unit}, {56, value}}));
-      if (detail::FrameMode(p) != 4) WriteLine(p, ThinLine(p));
-      return;
-  }
+  if (detail::Writing(p)) StyleOf(p).Row4(p, description, symbol, unit, value);
 }
 
 void WriteRow5(ReportSession& p, const std::string& description, const std::string& symbol,
                const std::string& unit, const std::string& value1, const std::string& value2) {
-  if (!detail::Writing(p)) return;
-  switch (CurrentStyle(p)) {
-    case Style::Tab:
-      return WriteRaw(p, description + '\t' + symbol + '\t' + unit + '\t' + ExportValue(p, value1) +
-                             '\t' + ExportValue(p, value2));
-    case Style::Html:
-      if (!p.writer.tableOpen) BeginHtmlTable(p);
-      detail::Emit(p, "<TR><TD>" + base::HtmlEscaped(description) + Cell(symbol) + Cell(unit) +
-                          Cell(value1) + Cell(value2) + "</TD></TR>");
-      return;
-    case Style::Text:
-      WriteLine(
-          p,
-          BuildLine(66, {{1, description}, {35, symbol}, {44, unit}, {51, value1}, {62, value2}}));
-      if (detail::FrameMode(p) != 4) WriteLine(p, ThinLine(p));
-      return;
-  }
+  if (detail::Writing(p)) StyleOf(p).Row5(p, description, symbol, unit, value1, value2);
 }
 
 std::string WriteTitleNumberLine(const std::string& text, const std::string& number) {
@@ -229,10 +124,7 @@ std::string WriteTitleNumberLine(const std::string& text, const std::string& num
 }
 
 void BeginHtmlTable(ReportSession& p) {
-  if (!detail::Writing(p) || CurrentStyle(p) != Style::Html) return;
-  EndHtmlTable(p);
-  detail::Emit(p, "<TABLE BORDER = \"2\" WIDTH= \"100%\">");
-  p.writer.tableOpen = true;
+  if (detail::Writing(p)) StyleOf(p).OpenTable(p);
 }
 
 void EndHtmlTable(ReportSession& p) {
@@ -246,6 +138,10 @@ namespace detail {
 void Emit(ReportSession& p, std::string_view text) {
   EmitNoEnd(p, text);
   p.writer.body += '\n';
+}
+
+void Emit(ReportSession& p, std::string_view text, bool lineEnd) {
+  lineEnd ? Emit(p, text) : EmitNoEnd(p, text);
 }
 
 void EmitNoEnd(ReportSession& p, std::string_view text) {
@@ -268,6 +164,10 @@ int LinesPerPage(const ReportSession& p) {
 int FrameMode(const ReportSession& p) {
   const int mode = p.config.frameMode;
   return mode >= 1 && mode <= 4 ? mode : 2;
+}
+
+bool IsFrameLine(const ReportSession& p, const std::string& text) {
+  return text == kFrameMarker || text == ThinLine(p) || text == DoubleLine(p);
 }
 
 bool Writing(const ReportSession& p) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,10 +135,11 @@ TEST(ToothPictures, LimitsOfTheSingleToothPictures) {
     int part, picture;
     double xmin, ymin, xmax, ymax;
   };
-  // mn 2, d 60 (z 30)
+  // mn 2, d 60 (z 30); the tool's picture reaches to the end of its longest data line, 26
+  // characters of 0.06 mn from 1.5 mn, and 0.1 mn beyond
   const Case cases[] = {
-      {1, 1, -6, 26, 6, 34}, {1, 2, -7, 26, 7, 34},   {1, 3, -7, 26, 7, 37},
-      {1, 6, -4, -4, 4, 4},  {2, 1, -6, -34, 6, -26}, {2, 2, -7, -34, 7, -26},
+      {1, 1, -6, 26, 6, 34},   {1, 2, -7, 26, 7, 34},   {1, 3, -7, 26, 7, 37},
+      {1, 6, -4, -4, 6.32, 4}, {2, 1, -6, -34, 6, -26}, {2, 2, -7, -34, 7, -26},
   };
   test::TempDir dir;
   Pictures pic(dir, 30);
@@ -204,33 +208,70 @@ TEST(ToothPictures, AFailedPictureIsTheDrawingsOwn) {
   EXPECT_EQ(pic.t.ui.MessageTexts(), std::vector<std::string>{"Fatal  : d = 0 !"});
 }
 
-TEST(ToothPictures, DiameterLabelsAtTheArcEnds) {
+// Each diameter's label stands at an end of its arc; "d" lies on "dw", and their labels stand
+// one beside the other.
+TEST(ToothPictures, DiameterLabelsAtTheEndsOfTheirArcs) {
   test::TempDir dir;
   Pictures pic(dir, 30);
   pic.p.toothForm.drawDiameters = 2;
-  struct Case {
-    int part;
-    const char* label;
-    double radius, angle;  // where the label stands: the right end of its arc
-  };
-  // half openings 1.5 * 180 / 30 = 9 degrees; "d" lies on "dw": 1.2 times as long
-  const Case cases[] = {
-      {1, "dw1", 30, 81}, {1, "d1", 30, 79.2}, {2, "d2", 30, 280.8}, {2, "dw2", 30, 279}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    pic.Draw(CadDevice::Screen, c.part, 1);
+  const double h = 0.1 * 2;  // the labels' height: 0.1 mn
+  for (int part = 1; part <= 2; ++part) {
+    SCOPED_TRACE(part);
+    pic.Draw(CadDevice::Screen, part, 1);
     ASSERT_FALSE(pic.p.cancel);
     const DisplayList& list = pic.p.graphic.displayList;
-    bool found = false;
+    std::vector<std::array<double, 2>> ends;
+    std::map<std::string, std::array<double, 2>> labels;
     for (std::size_t i = 0; i < list.size(); ++i) {
       const RecordView r = list[i];
-      if (r.code != RecordCode::kText || r.text != c.label) continue;
-      found = true;
-      EXPECT_NEAR(r.v[0], c.radius * std::cos(c.angle * M_PI / 180), 1e-6);
-      EXPECT_NEAR(r.v[1], c.radius * std::sin(c.angle * M_PI / 180), 1e-6);
+      if (r.code == RecordCode::kArc) {
+        ends.push_back({r.v[4], r.v[5]});
+        ends.push_back({r.v[6], r.v[7]});
+      }
+      if (r.code == RecordCode::kText) labels[std::string(r.text)] = {r.v[0], r.v[1]};
     }
-    EXPECT_TRUE(found);
+    const std::string n = std::to_string(part);
+    for (const char* name : {"dw", "d", "db", "df", "da", "dFf", "dNf"}) {
+      SCOPED_TRACE(name);
+      ASSERT_EQ(labels.count(name + n), 1u);
+      const auto at = labels[name + n];
+      double nearest = 1e9;
+      for (const auto& e : ends)
+        nearest = std::min(nearest, std::hypot(e[0] - at[0], e[1] - at[1]));
+      EXPECT_LT(nearest, 0.5 * h);
+    }
+    const auto d = labels["d" + n], dw = labels["dw" + n];
+    EXPECT_GT(std::hypot(d[0] - dw[0], d[1] - dw[1]), 2 * h);
   }
+}
+
+// With the diameters drawn, no label crosses a line, an arc or another label, and everything
+// drawn stays inside the picture's limits (the view is fitted to them): with the few teeth
+// whose diameters crowd, with many teeth whose base circle lies far below the teeth, in
+// every picture of both parts.
+TEST(ToothPictures, LabelsClearOfTheDrawingAndInsideTheLimits) {
+  const std::string probe = std::string(KV40_TEST_DATA_DIR) + "/../support/drawing_probe.py";
+  test::TempDir dir;
+  std::string files;
+  for (const int z : {8, 24, 40}) {
+    Pictures pic(dir, z);
+    pic.p.toothForm.drawDiameters = 2;
+    for (const Shown& s : kEveryPicture) {
+      const fs::path drawn = pic.Draw(CadDevice::Dxf, s.part, s.picture);
+      ASSERT_FALSE(pic.p.cancel) << z << " " << s.part << "/" << s.picture;
+      const fs::path kept = dir.path() / ("z" + std::to_string(z) + "_" + std::to_string(s.part) +
+                                          "_" + std::to_string(s.picture) + ".dxf");
+      fs::rename(drawn, kept);
+      files += " '" + kept.string() + "'";
+    }
+  }
+  const std::string out = test::Shell("/usr/bin/python3 '" + probe +
+                                      "' labels 0,1,2,3,4,5,17,18,19,20,21,24,25,29" + files);
+  std::istringstream lines(out);
+  std::size_t checked = 0;
+  for (std::string line; std::getline(lines, line); ++checked)
+    EXPECT_EQ(line.substr(line.size() - 3), " ok") << line;
+  EXPECT_EQ(checked, 3 * std::size(kEveryPicture));
 }
 
 TEST(ToothPictures, ToolDataLinesOfWhatTheToolHas) {

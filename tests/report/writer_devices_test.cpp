@@ -65,6 +65,46 @@ class Devices : public ::testing::Test {
   test::TempDir dir;
 };
 
+// Each device writes in its style and ends a page its own way: only the screen, the system
+// printer and the text printer feed pages, the text printer without a line of its own.
+TEST_F(Devices, EachDeviceHasItsStyleAndPageEnd) {
+  using report::Device;
+  using report::Style;
+  struct Case {
+    Device device;
+    Style style;
+    const char* body;  // a line, a page end, a line
+  };
+  const Case cases[] = {
+      {Device::Screen, Style::Text, "       Zeile\n\f\n       Zeile\n"},
+      {Device::TextPrinter, Style::Text, "       Zeile\n\f       Zeile\n"},
+      {Device::File, Style::Text, "       Zeile\n       Zeile\n"},
+      {Device::Printer, Style::Text, "       Zeile\n\f\n       Zeile\n"},
+      {Device::TextProgram, Style::Text, "       Zeile\n       Zeile\n"},
+      {Device::Export, Style::Tab, "Zeile\nZeile\n"},
+      {Device::Html, Style::Html, "<br>Zeile\n<br>Zeile\n"},
+      {Device::DosFile, Style::Text, "       Zeile\n       Zeile\n"},
+      {Device::NamedExport, Style::Tab, "Zeile\nZeile\n"},
+  };
+  p.writer.textPrinter = "true";
+  p.config.textProgram = "true";
+  p.config.htmlBrowser = "true";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(report::DeviceNumber(c.device));
+    if (c.device == Device::File) t.ui.AnswerSaveFile(Temp("datei"));
+    if (c.device == Device::TextPrinter) t.ui.AnswerYesNoCancel(model::Answer::No);
+    report::OpenReport(p, c.device);
+    ASSERT_FALSE(p.cancel);
+    EXPECT_EQ(report::CurrentStyle(p), c.style);
+    report::WriteLine(p, "Zeile");
+    report::PageEnd(p);
+    report::WriteLine(p, "Zeile");
+    EXPECT_EQ(p.writer.body, c.body);
+    report::CloseReport(p);
+    EXPECT_FALSE(p.cancel);
+  }
+}
+
 TEST_F(Devices, ScreenGetsAUtf8CopyAndTheReportFileGoes) {
   ASSERT_TRUE(Report(report::Device::Screen));
   EXPECT_EQ(t.desktop.shown, std::vector<std::string>{Temp("outwin.txt")});

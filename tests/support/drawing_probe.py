@@ -13,6 +13,10 @@ drawing_probe.py sheet FILE              the model space with its inserts resolv
 drawing_probe.py crossings FILE BLOCK LAYERS  "ok" when no text box of the block (inserts
                                          resolved) crosses a line or arc of the given layers
                                          (comma-separated), else the texts that do
+drawing_probe.py labels LAYERS FILE...   for each file "FILE ok" when no text box of the model
+                                         space crosses a line or arc of the layers or another
+                                         text box and everything drawn lies inside the limits
+                                         ($LIMMIN, $LIMMAX), else what does not
 """
 import math
 import sys
@@ -152,7 +156,7 @@ def sheet(doc):
         print(f"text {lowest.dxf.height:.4f} {lowest.dxf.text}")
 
 
-def crossings(doc, block, layers):
+def crossing_texts(doc, block, layers):
     from shapely.geometry import LineString, Polygon
 
     wanted = set(layers.split(","))
@@ -173,15 +177,47 @@ def crossings(doc, block, layers):
         box = Polygon(text_box(e))
         if any(box.intersects(l) for l in lines):
             problems.append(f"crosses: {e.dxf.text}")
+    return problems
+
+
+def crossings(doc, block, layers):
+    problems = crossing_texts(doc, block, layers)
     print("\n".join(problems[:20]) if problems else "ok")
+
+
+def labels(layers, paths):
+    from shapely.geometry import Polygon
+
+    for path in paths:
+        doc = read(path)
+        problems = crossing_texts(doc, "*", layers)
+        texts = [e for e in resolved(doc.modelspace()) if e.dxftype() == "TEXT"]
+        boxes = [Polygon(text_box(e)) for e in texts]
+        for i in range(len(boxes)):
+            for j in range(i + 1, len(boxes)):
+                if boxes[i].intersects(boxes[j]):
+                    problems.append(f"overlap: {texts[i].dxf.text} / {texts[j].dxf.text}")
+        lo, hi = doc.header["$LIMMIN"], doc.header["$LIMMAX"]
+        for e in resolved(doc.modelspace()):
+            if any(not (lo[0] - 1e-4 <= x <= hi[0] + 1e-4 and lo[1] - 1e-4 <= y <= hi[1] + 1e-4)
+                   for x, y in points(e)):
+                problems.append(f"outside: {e.dxftype()} {e.dxf.get('text', '')}")
+                break
+        print(path, "ok" if not problems else "; ".join(problems[:10]))
+
+
+def read(path):
+    # texts in the code page the header names; ezdxf knows only the Windows ones
+    with open(path, "rb") as f:
+        head = f.read(400)
+    return ezdxf.readfile(path, encoding="cp437") if b"DOS437" in head else ezdxf.readfile(path)
 
 
 def main():
     what, path = sys.argv[1], sys.argv[2]
-    # texts in the code page the header names; ezdxf knows only the Windows ones
-    with open(path, "rb") as f:
-        head = f.read(400)
-    doc = ezdxf.readfile(path, encoding="cp437") if b"DOS437" in head else ezdxf.readfile(path)
+    if what == "labels":
+        return labels(sys.argv[2], sys.argv[3:])
+    doc = read(path)
     if what == "inserts":
         inserts(doc)
     elif what == "texts":

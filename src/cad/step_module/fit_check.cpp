@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gp_Trsf.hxx>
+#include <numbers>
 
 #include "cad/step_module/solid_build.h"
 
@@ -56,7 +57,7 @@ Fit CheckFit(const PartShape& a, const PartShape& b) {
   // the pieces start less than a pitch apart: two turns either way cover every neighbour
   for (int k = -2; k <= 2; ++k) {
     gp_Trsf turn;
-    turn.SetRotation(gp::OZ(), k * 2 * M_PI / b.teeth);
+    turn.SetRotation(gp::OZ(), k * 2 * std::numbers::pi / b.teeth);
     const TopLoc_Location at(turn);
     if (length > 0) area += CommonArea(a.piece, b.piece.Moved(at));
     fit.gap = std::min(fit.gap, Distance(a.pieceFlanks, b.pieceFlanks.Moved(at)));

@@ -27,6 +27,7 @@
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Trsf.hxx>
+#include <numbers>
 
 #include "cad/step_module/solid_build.h"
 
@@ -82,7 +83,7 @@ TeethOutline TeethWire(const Kv40Part& part, double& deviation) {
     const Kv40Edge& edge = part.pitch[e];
     pitch.push_back(edge.kind == KV40_EDGE_ARC ? ArcCurve(edge) : CurveThrough(edge, deviation));
   }
-  const double step = 2 * M_PI / part.teeth;
+  const double step = 2 * std::numbers::pi / part.teeth;
   // one vertex for each edge start, shared with the edge before it
   std::vector<TopoDS_Vertex> vertices;
   std::vector<gp_Trsf> turns(static_cast<std::size_t>(part.teeth));
