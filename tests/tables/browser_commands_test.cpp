@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report/writer.h"
 #include "report/writer_state.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
@@ -203,6 +204,66 @@ TEST_F(CommandsTest, PrintGoesThroughTheReportWriterInEachStyle) {
         EXPECT_NE(out.find(header), std::string::npos) << header;
     }
     EXPECT_EQ(out.find("BEMERKUNG"), std::string::npos);  // field 13 is not printed
+  }
+}
+
+// The printed rows on each style, from the table heading to the end of the file: framed text
+// pads each column to its field's width (counting characters, not bytes) and cuts the row at
+// the page's 72 columns, HTML escapes the texts, tab-separated text joins them as they are.
+TEST_F(CommandsTest, PrintedRowsInEachStyle) {
+  ASSERT_EQ(DbfTable::Create(dir_ / "c.dbf", {{"NAME", 'C', 12, 0, 0}, {"TEXT", 'C', 64, 0, 0}},
+                             {2026, 1, 1}),
+            DbfError::None);
+  {
+    DbfTable t = std::move(*DbfTable::Open(dir_ / "c.dbf").table);
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Welle <A>", "Welle mit Passverzahnung, vergütet, Flanken geschliffen, 42CrMo4"},
+             {"Nabe & Kö", "kurz"}}) {
+      t.AppendBlank();
+      t.SetFieldText(1, name);
+      t.SetFieldText(2, text);
+      t.Post();
+    }
+  }
+  ASSERT_TRUE(OpenTable(t_.p, "c"));
+  t_.p.config.htmlBrowser = "true";
+  const std::string rule = "       " + report::DoubleLine(t_.p) + "\n";
+  struct Case {
+    const char* name;
+    report::Device device;
+    const char* file;
+    std::string from;  // where the table begins
+    std::string rows;
+  };
+  const Case cases[] = {
+      {"framed text", report::Device::Screen, "outwin.txt", rule,
+       rule + "       NAME         TEXT" + std::string(55, ' ') + "\n" + rule +
+           "       Welle <A>    Welle mit Passverzahnung, vergütet, Flanken geschliffen, 42\n"
+           "       Nabe & Kö    kurz" +
+           std::string(55, ' ') + "\n\f\n"},  // and the page end
+      {"HTML", report::Device::Html, "KV40.htm", "<TABLE BORDER = \"1\"",
+       "<TABLE BORDER = \"1\" WIDTH= \"100%\">\n"
+       "<TR><TD><CENTER>NAME</CENTER></TD><TD><CENTER>TEXT</CENTER></TD></TR>\n"
+       "<TR><TD>Welle &lt;A&gt;</TD><TD>Welle mit Passverzahnung, vergütet, Flanken "
+       "geschliffen, 42CrMo4</TD></TR>\n"
+       "<TR><TD>Nabe &amp; Kö</TD><TD>kurz</TD></TR>\n"
+       "</TABLE>\n"
+       "</BODY>\n"
+       "</HTML>\n"},
+      {"tab-separated", report::Device::Export, "$$1.txt", "NAME\t",
+       "NAME\tTEXT\n"
+       "Welle <A>\tWelle mit Passverzahnung, vergütet, Flanken geschliffen, 42CrMo4\n"
+       "Nabe & Kö\tkurz\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t_.p.config.textDevice = report::DeviceNumber(c.device);
+    PrintTable(t_.p, "Tabelle");
+    ASSERT_FALSE(t_.p.cancel);
+    const std::string out = test::ReadBytes(dir_ / c.file);
+    const std::size_t from = out.find(c.from);
+    ASSERT_NE(from, std::string::npos) << out;
+    EXPECT_EQ(out.substr(from), c.rows);
   }
 }
 
