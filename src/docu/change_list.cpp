@@ -78,7 +78,7 @@ std::vector<std::string> DescriptionLines(const report::ReportSession& p, const 
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
-    if (report::CurrentStyle(p) == report::Style::Text) {
+    if (report::WrapsLongLines(p)) {
       for (const std::string& part : base::WrapText(line, U' ', base::kMaxWrapWidth))
         lines.push_back(part);
       if (line.empty()) lines.emplace_back();

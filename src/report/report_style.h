@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "report/report_session.h"
 #include "report/writer.h"
@@ -31,6 +32,20 @@ class ReportStyle {
   virtual void Row5(ReportSession& p, const std::string& description, const std::string& symbol,
                     const std::string& unit, const std::string& value1,
                     const std::string& value2) const = 0;
+  // Whether long text lines are broken to stay on the page (WrapsLongLines).
+  virtual bool WrapsLongLines() const { return false; }
+
+  // ---- tables of cells ----
+  // WriteCellsHeading: the heading row; a plain row unless the style marks it.
+  virtual void CellsHeading(ReportSession& p, const std::vector<std::string>& texts,
+                            const std::vector<int>& widths) const {
+    Cells(p, texts, widths);
+  }
+  // WriteCells: one row, a text per column.
+  virtual void Cells(ReportSession& p, const std::vector<std::string>& texts,
+                     const std::vector<int>& widths) const = 0;
+  // EndCells: what follows the last row.
+  virtual void EndCells(ReportSession& p) const { (void)p; }
 
   // ---- pages ----
   // n = 1 the first page of a report, n = 0 the next one; kind 1 with the table heading.

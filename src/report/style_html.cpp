@@ -1,6 +1,7 @@
 // The HTML style: one page for the browser, the header as headings, rows as table rows, text
 // lines as line breaks; frame lines and page ends show nothing.
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "report/report_style.h"
@@ -27,6 +28,22 @@ void TableHeading(ReportSession& p) {
 void TableRow(ReportSession& p, const std::string& row) {
   if (!p.writer.tableOpen) BeginHtmlTable(p);
   detail::Emit(p, row);
+}
+
+// The table of a cell table: its own, with a thinner border than the report's rows.
+void OpenCellTable(ReportSession& p) {
+  EndHtmlTable(p);
+  detail::Emit(p, "<TABLE BORDER = \"1\" WIDTH= \"100%\">");
+  p.writer.tableOpen = true;
+}
+
+// A row of cells; the inner tags are the cells' own.
+void CellRow(ReportSession& p, const std::vector<std::string>& texts, const char* open,
+             const char* close) {
+  std::string row;
+  for (const std::string& text : texts)
+    row += open + base::HtmlEscaped(text) + close;
+  detail::Emit(p, "<TR>" + row + "</TR>");
 }
 
 class HtmlPage final : public ReportStyle {
@@ -57,6 +74,22 @@ class HtmlPage final : public ReportStyle {
     TableRow(p, "<TR><TD>" + base::HtmlEscaped(description) + Cell(symbol) + Cell(unit) +
                     Cell(value1) + Cell(value2) + "</TD></TR>");
   }
+
+  void CellsHeading(ReportSession& p, const std::vector<std::string>& texts,
+                    const std::vector<int>& widths) const override {
+    (void)widths;
+    OpenCellTable(p);
+    CellRow(p, texts, "<TD><CENTER>", "</CENTER></TD>");
+  }
+
+  void Cells(ReportSession& p, const std::vector<std::string>& texts,
+             const std::vector<int>& widths) const override {
+    (void)widths;
+    if (!p.writer.tableOpen) OpenCellTable(p);
+    CellRow(p, texts, "<TD>", "</TD>");
+  }
+
+  void EndCells(ReportSession& p) const override { EndHtmlTable(p); }
 
   void PageHeader(ReportSession& p, int n, int kind) const override {
     auto& w = p.writer;

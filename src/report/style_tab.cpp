@@ -1,6 +1,7 @@
 // The tab-separated style for spreadsheets: no frame, no pages, a row's columns separated by
 // tabs with the export decimal separator in its values.
 #include <string>
+#include <vector>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -36,6 +37,15 @@ class TabSeparated final : public ReportStyle {
             const std::string& value2) const override {
     WriteRaw(p, description + '\t' + symbol + '\t' + unit + '\t' + ExportValue(p, value1) + '\t' +
                     ExportValue(p, value2));
+  }
+
+  void Cells(ReportSession& p, const std::vector<std::string>& texts,
+             const std::vector<int>& widths) const override {
+    (void)widths;
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      line += (i > 0 ? "\t" : "") + texts[i];
+    WriteRaw(p, line);
   }
 
   // The first page begins with the program, date and time, the file and the connection's

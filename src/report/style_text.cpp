@@ -93,6 +93,13 @@ void BreakPage(ReportSession& p) {
   w.inHeader = false;
 }
 
+// The text padded with blanks (or cut) to width characters.
+std::string Padded(const std::string& text, int width) {
+  std::string out = base::CutChars(text, static_cast<std::size_t>(width));
+  out.append(static_cast<std::size_t>(width) - base::CharCount(out), ' ');
+  return out;
+}
+
 // The thin line under a row; frame mode 4 has none.
 void RowRule(ReportSession& p) {
   if (detail::FrameMode(p) != 4) WriteLine(p, ThinLine(p));
@@ -120,6 +127,8 @@ class FramedText final : public ReportStyle {
       WriteTextRow(p, line);
   }
 
+  bool WrapsLongLines() const override { return true; }
+
   void Row4(ReportSession& p, const std::string& description, const std::string& symbol,
             const std::string& unit, const std::string& value) const override {
     WriteLine(p, BuildLine(68, {{1, description}, {35, symbol}, {44, unit}, {56, value}}));
@@ -132,6 +141,22 @@ class FramedText final : public ReportStyle {
     WriteLine(
         p, BuildLine(66, {{1, description}, {35, symbol}, {44, unit}, {51, value1}, {62, value2}}));
     RowRule(p);
+  }
+
+  void CellsHeading(ReportSession& p, const std::vector<std::string>& texts,
+                    const std::vector<int>& widths) const override {
+    WriteLine(p, DoubleLine(p));
+    Cells(p, texts, widths);
+    WriteLine(p, DoubleLine(p));
+  }
+
+  void Cells(ReportSession& p, const std::vector<std::string>& texts,
+             const std::vector<int>& widths) const override {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      line += i < widths.size() ? Padded(texts[i], widths[i]) : texts[i];
+    // a wider row would run over the page's frame
+    WriteLine(p, base::CutChars(line, kLineWidth));
   }
 
   void PageHeader(ReportSession& p, int n, int kind) const override {

@@ -82,6 +82,21 @@ void WriteRow5(ReportSession& p, const std::string& description, const std::stri
                const std::string& unit, const std::string& value1, const std::string& value2);
 // A 72-character line: text at column 1, "Nr.: " + number at column 40.
 std::string WriteTitleNumberLine(const std::string& text, const std::string& number);
+// True when the style breaks long text lines so that they stay inside the page's frame (framed
+// text); the other styles take a line as it is.
+bool WrapsLongLines(const ReportSession& p);
+
+// ---- tables of cells ----
+// A table with a text per column, headed by WriteCellsHeading, a row per WriteCells and closed
+// by EndCells. Framed text pads each text to its column's width in characters (a text without
+// a width stands as it is), cuts the row at 72 characters and puts double lines around the
+// heading; HTML gives a table of its own with centred headings; tab-separated text joins the
+// texts with tabs.
+void WriteCellsHeading(ReportSession& p, const std::vector<std::string>& texts,
+                       const std::vector<int>& widths);
+void WriteCells(ReportSession& p, const std::vector<std::string>& texts,
+                const std::vector<int>& widths);
+void EndCells(ReportSession& p);
 
 // ---- pages ----
 // n = 1 starts the first page of a report, n = 0 continues with the next page number.

@@ -123,6 +123,24 @@ std::string WriteTitleNumberLine(const std::string& text, const std::string& num
   return BuildLine(kLineWidth, {{1, text}, {40, "Nr.: " + number}});
 }
 
+bool WrapsLongLines(const ReportSession& p) {
+  return StyleOf(p).WrapsLongLines();
+}
+
+void WriteCellsHeading(ReportSession& p, const std::vector<std::string>& texts,
+                       const std::vector<int>& widths) {
+  if (detail::Writing(p)) StyleOf(p).CellsHeading(p, texts, widths);
+}
+
+void WriteCells(ReportSession& p, const std::vector<std::string>& texts,
+                const std::vector<int>& widths) {
+  if (detail::Writing(p)) StyleOf(p).Cells(p, texts, widths);
+}
+
+void EndCells(ReportSession& p) {
+  if (detail::Writing(p)) StyleOf(p).EndCells(p);
+}
+
 void BeginHtmlTable(ReportSession& p) {
   if (detail::Writing(p)) StyleOf(p).OpenTable(p);
 }

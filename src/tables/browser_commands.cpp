@@ -50,36 +50,9 @@ void Report(TableSession& p, const TransferResult& r) {
   }
 }
 
-// The text padded with blanks (or cut) to width characters.
-std::string Padded(const std::string& text, int width) {
-  std::string out = base::CutChars(text, static_cast<std::size_t>(width));
-  out.append(static_cast<std::size_t>(width) - base::CharCount(out), ' ');
-  return out;
-}
-
 // A printed column: the field's width and one blank, wider when the field's name is longer.
 int ColumnWidth(const DbfField& f) {
   return std::max(f.length, static_cast<int>(base::CharCount(f.name))) + 1;
-}
-
-// One printed row: the texts in their columns.
-void PrintRow(TableSession& p, const DbfTable& t, const std::vector<std::string>& texts) {
-  std::string line;
-  switch (report::CurrentStyle(p)) {
-    case report::Style::Tab:
-      for (std::size_t i = 0; i < texts.size(); ++i)
-        line += (i > 0 ? "\t" : "") + texts[i];
-      return report::WriteRaw(p, line);
-    case report::Style::Html:
-      for (const std::string& text : texts)
-        line += "<TD>" + base::HtmlEscaped(text) + "</TD>";
-      return report::WriteRaw(p, "<TR>" + line + "</TR>");
-    case report::Style::Text:
-      for (std::size_t i = 0; i < texts.size(); ++i)
-        line += Padded(texts[i], ColumnWidth(t.Field(static_cast<int>(i) + 1)));
-      // a wider row would run over the page's frame
-      return report::WriteLine(p, base::CutChars(line, report::kLineWidth));
-  }
 }
 
 std::string StartFolder(const TableSession& p) {
@@ -195,29 +168,19 @@ void PrintTable(TableSession& p, const std::string& caption) {
   report::PageHeader(p, 0, 0);
   const int fields = std::min(t->FieldCount(), kPrintedFields);
   std::vector<std::string> names;
-  for (int n = 1; n <= fields; ++n)
+  std::vector<int> widths;
+  for (int n = 1; n <= fields; ++n) {
     names.push_back(t->Field(n).name);
-  const report::Style style = report::CurrentStyle(p);
-  if (style == report::Style::Html) {
-    std::string heading;
-    for (const std::string& name : names)
-      heading += "<TD><CENTER>" + base::HtmlEscaped(name) + "</CENTER></TD>";
-    report::WriteRaw(p, "<TABLE BORDER = \"1\" WIDTH= \"100%\">");
-    report::WriteRaw(p, "<TR>" + heading + "</TR>");
-  } else if (style == report::Style::Text) {
-    report::WriteLine(p, report::DoubleLine(p));
-    PrintRow(p, *t, names);
-    report::WriteLine(p, report::DoubleLine(p));
-  } else {
-    PrintRow(p, *t, names);
+    widths.push_back(ColumnWidth(t->Field(n)));
   }
+  report::WriteCellsHeading(p, names, widths);
   for (const int rec : t->Order()) {
     std::vector<std::string> texts;
     for (int n = 1; n <= fields; ++n)
       texts.push_back(t->StoredText(rec, n));
-    PrintRow(p, *t, texts);
+    report::WriteCells(p, texts, widths);
   }
-  if (style == report::Style::Html) report::WriteRaw(p, "</TABLE>");
+  report::EndCells(p);
   report::PageEnd(p);
   if (!p.cancel) report::CloseReport(p);
 }
