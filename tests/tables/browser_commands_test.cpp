@@ -38,6 +38,13 @@ class CommandsTest : public ::testing::Test {
     ASSERT_TRUE(OpenTable(t_.p, "w"));
   }
   DbfTable& Table() { return *t_.p.tables.table; }
+  // The open table printed on the device, as the device's file holds it.
+  std::string Printed(report::Device device, const char* file, const std::string& caption) {
+    t_.p.config.textDevice = report::DeviceNumber(device);
+    PrintTable(t_.p, caption);
+    EXPECT_FALSE(t_.p.cancel);
+    return test::ReadBytes(dir_ / file);
+  }
   std::vector<std::string> Names() {
     std::vector<std::string> out;
     for (int rec : Table().Order())
@@ -193,10 +200,7 @@ TEST_F(CommandsTest, PrintGoesThroughTheReportWriterInEachStyle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    t_.p.config.textDevice = report::DeviceNumber(c.device);
-    PrintTable(t_.p, "Werkstoffdatenbank   Werkstoff Welle");
-    ASSERT_FALSE(t_.p.cancel);
-    const std::string out = test::ReadBytes(dir_ / c.file);
+    const std::string out = Printed(c.device, c.file, "Werkstoffdatenbank   Werkstoff Welle");
     for (const std::string& line : c.lines)
       EXPECT_NE(out.find(line + "\n"), std::string::npos) << line << "\n" << out;
     if (c.device != report::Device::Export) {  // the header: table file, caption, title1
@@ -257,10 +261,7 @@ TEST_F(CommandsTest, PrintedRowsInEachStyle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    t_.p.config.textDevice = report::DeviceNumber(c.device);
-    PrintTable(t_.p, "Tabelle");
-    ASSERT_FALSE(t_.p.cancel);
-    const std::string out = test::ReadBytes(dir_ / c.file);
+    const std::string out = Printed(c.device, c.file, "Tabelle");
     const std::size_t from = out.find(c.from);
     ASSERT_NE(from, std::string::npos) << out;
     EXPECT_EQ(out.substr(from), c.rows);
