@@ -50,58 +50,36 @@ bool Crosses(const Box& box, const ArcLabel& a, Extended open, Extended clear) {
          tmin <= open + slack;
 }
 
-// Whether two boxes come within `clear` of each other (separating axes of both).
-bool Overlap(const Box& a, const Box& b, Extended clear) {
-  for (const Box* edges : {&a, &b}) {
-    for (int e = 0; e < 2; ++e) {
-      const auto& p = (*edges)[static_cast<std::size_t>(e)];
-      const auto& q = (*edges)[static_cast<std::size_t>(e + 1)];
-      const Extended len = std::hypot(q[0] - p[0], q[1] - p[1]);
-      if (!(len > 0)) continue;
-      const Extended nx = (q[0] - p[0]) / len, ny = (q[1] - p[1]) / len;
-      auto span = [&](const Box& box) {
-        Extended lo = 0, hi = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-          const Extended s = box[k][0] * nx + box[k][1] * ny;
-          lo = k == 0 ? s : std::min(lo, s);
-          hi = k == 0 ? s : std::max(hi, s);
-        }
-        return std::array<Extended, 2>{lo, hi};
-      };
-      const auto sa = span(a), sb = span(b);
-      if (sa[1] + clear < sb[0] || sb[1] + clear < sa[0]) return false;
-    }
-  }
+using Point2 = std::array<Extended, 2>;
+
+// Whether two convex outlines (corners in order; a segment is two) come within `clear` of each
+// other: no axis across an edge of either separates them.
+template <std::size_t N, std::size_t M>
+bool Near(const std::array<Point2, N>& a, const std::array<Point2, M>& b, Extended clear) {
+  auto separated = [&](const Point2& p, const Point2& q) {
+    const Extended len = std::hypot(q[0] - p[0], q[1] - p[1]);
+    if (!(len > 0)) return false;
+    const Extended nx = -(q[1] - p[1]) / len, ny = (q[0] - p[0]) / len;
+    auto span = [&](const auto& points) {
+      Extended lo = points[0][0] * nx + points[0][1] * ny, hi = lo;
+      for (const Point2& c : points) {
+        lo = std::min(lo, c[0] * nx + c[1] * ny);
+        hi = std::max(hi, c[0] * nx + c[1] * ny);
+      }
+      return Point2{lo, hi};
+    };
+    const Point2 sa = span(a), sb = span(b);
+    return sa[1] + clear < sb[0] || sb[1] + clear < sa[0];
+  };
+  for (std::size_t i = 0; i < N; ++i)
+    if (separated(a[i], a[(i + 1) % N])) return false;
+  for (std::size_t i = 0; i < M; ++i)
+    if (separated(b[i], b[(i + 1) % M])) return false;
   return true;
 }
 
-// Whether a segment comes within `clear` of the box: the box's two axes and the segment's
-// normal separate them otherwise.
 bool Meets(const Box& box, const Segment& s, Extended clear) {
-  const std::array<std::array<Extended, 2>, 2> seg{{{s.a.x, s.a.y}, {s.b.x, s.b.y}}};
-  const Extended sl = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
-  std::array<std::array<Extended, 2>, 3> axes{};
-  std::size_t n = 0;
-  for (int e = 0; e < 2; ++e) {
-    const auto& p = box[static_cast<std::size_t>(e)];
-    const auto& q = box[static_cast<std::size_t>(e + 1)];
-    const Extended len = std::hypot(q[0] - p[0], q[1] - p[1]);
-    if (len > 0) axes[n++] = {(q[0] - p[0]) / len, (q[1] - p[1]) / len};
-  }
-  if (sl > 0) axes[n++] = {-(s.b.y - s.a.y) / sl, (s.b.x - s.a.x) / sl};
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto& a = axes[i];
-    Extended blo = 0, bhi = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      const Extended v = box[k][0] * a[0] + box[k][1] * a[1];
-      blo = k == 0 ? v : std::min(blo, v);
-      bhi = k == 0 ? v : std::max(bhi, v);
-    }
-    const Extended s0 = seg[0][0] * a[0] + seg[0][1] * a[1];
-    const Extended s1 = seg[1][0] * a[0] + seg[1][1] * a[1];
-    if (std::max(s0, s1) + clear < blo || bhi + clear < std::min(s0, s1)) return false;
-  }
-  return true;
+  return Near(box, std::array<Point2, 2>{{{s.a.x, s.a.y}, {s.b.x, s.b.y}}}, clear);
 }
 
 bool Inside(const Box& box, const LabelFrame& f) {
@@ -135,6 +113,7 @@ LabelPlace PlaceLabel(const ArcLabel& a, Extended open, const TextSize& size) {
   l.x = sx;
   l.y = sy;
   l.angle = Normal(reading * kDeg);
+  l.outward = ux * std::cos(e) + uy * std::sin(e) >= 0;
   l.box = {{{sx, sy},
             {sx + length * rx, sy + length * ry},
             {sx + length * rx + h * ux, sy + length * ry + h * uy},
@@ -151,13 +130,8 @@ std::vector<Extended> ArcLabelOpenings(const std::vector<ArcLabel>& arcs, const 
   // must then end before it: placed from the other side, each arc's label is settled before
   // the arcs it reaches to are shortened to clear it.
   std::vector<Extended> reach(arcs.size());
-  for (std::size_t k = 0; k < arcs.size(); ++k) {
-    const LabelPlace l = PlaceLabel(arcs[k], arcs[k].open, size);
-    const Extended e = (arcs[k].axis - arcs[k].end * arcs[k].open) / kDeg;
-    const Extended up = std::cos(l.angle / kDeg + kPi / 2) * std::cos(e) +
-                        std::sin(l.angle / kDeg + kPi / 2) * std::sin(e);
-    reach[k] = up >= 0 ? arcs[k].radius : -arcs[k].radius;
-  }
+  for (std::size_t k = 0; k < arcs.size(); ++k)
+    reach[k] = PlaceLabel(arcs[k], arcs[k].open, size).outward ? arcs[k].radius : -arcs[k].radius;
   std::vector<std::size_t> order(arcs.size());
   for (std::size_t k = 0; k < order.size(); ++k)
     order[k] = k;
@@ -175,7 +149,7 @@ std::vector<Extended> ArcLabelOpenings(const std::vector<ArcLabel>& arcs, const 
       const Box box = PlaceLabel(a, o, size).box;
       if (!Inside(box, frame)) continue;
       const bool labels = std::none_of(placed.begin(), placed.end(), [&](const Box& b) {
-        return Overlap(box, b, clear) || Crosses(b, a, o, clear);
+        return Near(box, b, clear) || Crosses(b, a, o, clear);
       });
       if (!labels) continue;
       if (!clearOfLabels) clearOfLabels = o;

@@ -18,6 +18,7 @@ struct ArcLabel {
   Extended axis = 90;                   // degrees: the arc opens symmetrically about this direction
   int end = 1;        // the labelled end: +1 clockwise of the axis, -1 counter-clockwise
   Extended open = 0;  // the wanted half opening in degrees; the arc is never longer
+  int layer = 0;      // where the arc and its label are drawn
 };
 
 struct LabelFrame {
@@ -33,6 +34,7 @@ struct TextSize {
 // reading angle (degrees, never upside down) and its box (base line first, then the top).
 struct LabelPlace {
   Extended x, y, angle;
+  bool outward;  // the letters stand outside the arc
   std::array<std::array<Extended, 2>, 4> box;
 };
 LabelPlace PlaceLabel(const ArcLabel& a, Extended open, const TextSize& size);

@@ -65,7 +65,6 @@ void DrawDiameterArcs(GraphicSession& p, const calc::ToothGear& g,
   const Extended open = 1.5L * 180 / g.teeth();
   const Extended h = 0.1L * g.mn, w = 0.08L * g.mn;
   std::vector<ArcLabel> arcs;
-  std::vector<int> layers;
   for (const DiameterMark& m : marks) {
     const Extended R = std::fabs(m.diameter) / 2;
     if (!(R > 0)) continue;
@@ -75,19 +74,22 @@ void DrawDiameterArcs(GraphicSession& p, const calc::ToothGear& g,
       o = m.widen * open;
     }
     // the hub's labels at the counter-clockwise end, which lies right of its downward axis
-    arcs.push_back({m.label + suffix, 0, 0, R, axis, s, *o});
-    layers.push_back(m.layer);
+    arcs.push_back({m.label + suffix, 0, 0, R, axis, s, *o, m.layer});
   }
-  const TextSize size{h, p.config.cadTextWidthFactor * w};
-  const std::vector<Extended> opened =
-      ArcLabelOpenings(arcs, size, {d.DrawXMin, d.DrawYMin, d.DrawXMax, d.DrawYMax}, drawn);
+  DrawLabelledArcs(p, arcs, h, w, {d.DrawXMin, d.DrawYMin, d.DrawXMax, d.DrawYMax}, drawn);
+}
+
+void DrawLabelledArcs(GraphicSession& p, const std::vector<ArcLabel>& arcs, Extended height,
+                      Extended width, const LabelFrame& frame, const std::vector<Segment>& drawn) {
+  const TextSize size{height, p.config.cadTextWidthFactor * width};
+  const std::vector<Extended> opened = ArcLabelOpenings(arcs, size, frame, drawn);
   for (std::size_t k = 0; k < arcs.size(); ++k) {
     if (p.cancel) return;
     const ArcLabel& a = arcs[k];
-    CadLayer(p, layers[k]);
-    CadArc(p, 0, 0, axis - opened[k], axis + opened[k], a.radius);
+    CadLayer(p, a.layer);
+    CadArc(p, a.xc, a.yc, a.axis - opened[k], a.axis + opened[k], a.radius);
     const LabelPlace l = PlaceLabel(a, opened[k], size);
-    CadTextStyle(p, 2, l.angle, h, w);
+    CadTextStyle(p, 2, l.angle, height, width);
     CadText(p, a.text, l.x, l.y);
   }
   CadLayer(p, 0);

@@ -32,6 +32,10 @@ std::vector<DiameterMark> DiameterMarks(const calc::ToothGear& g, const model::T
 void DrawDiameterArcs(GraphicSession& p, const calc::ToothGear& g,
                       const std::vector<DiameterMark>& marks, const std::string& suffix,
                       const std::vector<Segment>& drawn);
+// The arcs, each shortened where its label needs it (ArcLabelOpenings) and labelled, texts of
+// the given height and width; layer 0 afterwards.
+void DrawLabelledArcs(GraphicSession& p, const std::vector<ArcLabel>& arcs, Extended height,
+                      Extended width, const LabelFrame& frame, const std::vector<Segment>& drawn);
 // The pieces of a figure drawn at each placement; arcs and bulges in pieces of 10 degrees at
 // most.
 void AddSegments(std::vector<Segment>& out, const calc::Figure& f,

@@ -18,11 +18,12 @@ constexpr Extended kDeg = 180 / kPi;
 
 struct Pair {
   calc::ToothGear shaft, hub;
+  calc::Figure shaftTooth, hubTooth;  // the outlines of the blocks EVOLV1 and EVOLV2
 };
 
 std::optional<Pair> Gears(GraphicSession& p) {
   const model::SpecState& s = p.connection;
-  Pair g{calc::MakeToothGear(s, 1, s.xem[1]), calc::MakeToothGear(s, 2, s.xem[2])};
+  Pair g{calc::MakeToothGear(s, 1, s.xem[1]), calc::MakeToothGear(s, 2, s.xem[2]), {}, {}};
   for (const calc::ToothGear* x : {&g.shaft, &g.hub}) {
     if (!x->failure.empty()) {
       FailDrawing(p, x->failure);
@@ -30,6 +31,8 @@ std::optional<Pair> Gears(GraphicSession& p) {
       return std::nullopt;
     }
   }
+  g.shaftTooth = calc::ToothOutline(g.shaft, p.toothForm);
+  g.hubTooth = calc::ToothOutline(g.hub, p.toothForm);
   return g;
 }
 
@@ -55,8 +58,8 @@ void Begin(GraphicSession& p, const CadTarget& target, Extended xmin, Extended y
   CadLimits(p, xmin, ymin, xmax, ymax);
   CadTables(p, p.toothForm.drawDiameters == 2 ? 2 : 0);
   CadBeginBlocks(p);
-  DefineBlock(p, "EVOLV1", calc::ToothOutline(g.shaft, p.toothForm));
-  DefineBlock(p, "EVOLV2", OnHubLayer(calc::ToothOutline(g.hub, p.toothForm)));
+  DefineBlock(p, "EVOLV1", g.shaftTooth);
+  DefineBlock(p, "EVOLV2", OnHubLayer(g.hubTooth));
 }
 
 void StartEntities(GraphicSession& p) {
@@ -147,29 +150,18 @@ void DrawMeshing(GraphicSession& p, const CadTarget& target) {
     std::vector<ArcLabel> labels;
     for (const auto& arc : arcs) {
       const Extended R = std::fabs(arc.d) / 2;
-      if (R > 0)
-        labels.push_back({arc.label, 0, arc.hubSide ? a : 0, R, 90, arc.hubSide ? -1 : 1, open});
+      if (R > 0) {
+        labels.push_back(
+            {arc.label, 0, arc.hubSide ? a : 0, R, 90, arc.hubSide ? -1 : 1, open, arc.layer});
+      }
     }
     const Extended lh = 0.6L * th;
-    const TextSize size{lh, p.config.cadTextWidthFactor * 0.8L * lh};
     const Extended side = half + 0.3L * m;
     // clear of the teeth and the centre line
     std::vector<Segment> drawn{{{0, ymin + 0.2L * m}, {0, ymax}}};
-    AddSegments(drawn, calc::ToothOutline(w, p.toothForm), mesh.shaftTeeth);
-    AddSegments(drawn, calc::ToothOutline(h, p.toothForm), mesh.hubTeeth);
-    const std::vector<Extended> opened =
-        ArcLabelOpenings(labels, size, {-side, blockTop, side, ymax}, drawn);
-    std::size_t k = 0;
-    for (const auto& arc : arcs) {
-      if (!(std::fabs(arc.d) / 2 > 0)) continue;
-      const ArcLabel& l = labels[k];
-      const Extended o = opened[k++];
-      CadLayer(p, arc.layer);
-      CadArc(p, 0, l.yc, 90 - o, 90 + o, l.radius);
-      const LabelPlace at = PlaceLabel(l, o, size);
-      CadTextStyle(p, 2, at.angle, lh, 0.8L * lh);
-      CadText(p, l.text, at.x, at.y);
-    }
+    AddSegments(drawn, g->shaftTooth, mesh.shaftTeeth);
+    AddSegments(drawn, g->hubTooth, mesh.hubTeeth);
+    DrawLabelledArcs(p, labels, lh, 0.8L * lh, {-side, blockTop, side, ymax}, drawn);
   }
   CadLayer(p, 3);
   CadRectangle(p, -half, blockTop, half, blockBottom);

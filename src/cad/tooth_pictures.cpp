@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,17 +76,22 @@ std::string Evolv(int part) {
   return "EVOLV" + N(part);
 }
 
-// The tooth (outline) block, the tool block and the envelope of a space.
-void ToothBlock(GraphicSession& p, const calc::ToothGear& g) {
-  DefineBlock(p, Evolv(g.part), calc::ToothOutline(g, p.toothForm));
+// What a picture of one part draws and its limits and labels also need, built once.
+struct PartFigures {
+  calc::Figure tooth;                   // the part's tooth outline (block EVOLVn)
+  calc::Figure tool;                    // the rack tool of the envelopes (block WERKZSn)
+  std::vector<calc::Placement> toolAt;  // the tool's positions in one space
+  std::vector<DiameterMark> marks;      // the arcs of the single-tooth pictures
+};
+
+// The tooth (outline) block and the envelope of a space.
+void ToothBlock(GraphicSession& p, int part, const calc::Figure& tooth) {
+  DefineBlock(p, Evolv(part), tooth);
 }
-void ToolBlock(GraphicSession& p, const calc::ToothGear& env) {
-  DefineBlock(p, "WERKZS" + N(env.part), calc::MakeRackTool(env).outline);
-}
-void SpaceBlock(GraphicSession& p, const calc::ToothGear& env) {
-  CadBlock(p, "ZAHN" + N(env.part));
+void SpaceBlock(GraphicSession& p, int part, const PartFigures& f) {
+  CadBlock(p, "ZAHN" + N(part));
   CadLayer(p, 0);
-  InsertEach(p, "WERKZS" + N(env.part), calc::EnvelopePlacements(env, p.toothForm));
+  InsertEach(p, "WERKZS" + N(part), f.toolAt);
   CadEndBlock(p);
 }
 void GearBlock(GraphicSession& p, const calc::ToothGear& g) {
@@ -173,7 +179,7 @@ ToolText ToolCaption(const GraphicSession& p, const calc::ToothGear& g) {
 }
 
 // Picture 6: the tool drawn directly, its centre and datum lines and its data.
-void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
+void ToolEntities(GraphicSession& p, const calc::ToothGear& g, const ToolText& text) {
   const calc::RackTool t = calc::MakeRackTool(g);
   EmitFigure(p, t.outline);
   const Extended m = g.mn;
@@ -182,7 +188,6 @@ void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
   CadLine(p, -m, t.datum, m, t.datum);
   CadLayer(p, 4);
   CadTextStyle(p, 2, 0, kToolTextHeight * m, kToolTextWidth * m);
-  const ToolText text = ToolCaption(p, g);
   CadMoveTo(p, text.x, text.y);
   for (const std::string& l : text.text)
     CadTextLine(p, l);
@@ -190,14 +195,14 @@ void ToolEntities(GraphicSession& p, const calc::ToothGear& g) {
 
 // The picture's limits: the part's box, widened where the envelopes, the diameters, their
 // list, the note on a coaxial pair or the tool's data reach beyond it.
-Box PictureBox(const GraphicSession& p, int picture, const calc::ToothGear& g,
-               const calc::ToothGear& env) {
+Box PictureBox(const GraphicSession& p, int picture, const calc::ToothGear& g, const PartFigures& f,
+               const ToolText* caption) {
   Box b = Limits(picture, g);
   const bool marks = p.toothForm.drawDiameters == 2;
   if (picture == kGearEnvelopePicture && !g.internal()) {
     // the tool's positions in every space reach beyond the tool's tip circle
     std::vector<Segment> tool;
-    AddSegments(tool, calc::MakeRackTool(env).outline, calc::EnvelopePlacements(env, p.toothForm));
+    AddSegments(tool, f.tool, f.toolAt);
     Extended reach = 0;
     for (const Segment& t : tool)
       reach = std::max({reach, std::hypot(t.a.x, t.a.y), std::hypot(t.b.x, t.b.y)});
@@ -213,7 +218,7 @@ Box PictureBox(const GraphicSession& p, int picture, const calc::ToothGear& g,
   if (marks && picture <= kSpaceEnvelopePicture) {
     // the smallest of the diameters (the base circle of many teeth) inside the picture too
     Extended inner = std::fabs(g.d) / 2;
-    for (const DiameterMark& m : DiameterMarks(g, p.toothForm, false))
+    for (const DiameterMark& m : f.marks)
       inner = std::min(inner, std::fabs(m.diameter) / 2);
     const Extended reach = inner * std::cos(1.8L * kPi / g.teeth()) - 0.5L * g.mn;
     if (g.side() > 0)
@@ -223,11 +228,10 @@ Box PictureBox(const GraphicSession& p, int picture, const calc::ToothGear& g,
   }
   // a strip below the hub rolled by the shaft for the note on a coaxial pair
   if (picture == kGearEnvelopePicture && g.internal()) b.ymin -= 2.5L * height / 60;
-  if (picture == kToolPicture) {
+  if (caption != nullptr) {
     // the caption and data beside the tool
-    const ToolText t = ToolCaption(p, g);
-    b.xmax = std::max(b.xmax, t.x + t.width + 0.1L * g.mn);
-    b.ymin = std::min(b.ymin, t.y - t.lines * 1.6L * kToolTextHeight * g.mn);
+    b.xmax = std::max(b.xmax, caption->x + caption->width + 0.1L * g.mn);
+    b.ymin = std::min(b.ymin, caption->y - caption->lines * 1.6L * kToolTextHeight * g.mn);
   }
   return b;
 }
@@ -241,29 +245,38 @@ void DrawPartPicture(GraphicSession& p, const CadTarget& target, int part, int p
   }
   const calc::ToothGear env = Envelope(p, part);
   const bool envelopes = picture == kSpaceEnvelopePicture || picture == kGearEnvelopePicture;
-  const Box b = PictureBox(p, picture, g, env);
   const bool marks = p.toothForm.drawDiameters == 2;
-  Begin(p, target, b);
-  if (picture != kToothPicture && picture != kToolPicture) ToothBlock(p, g);
+  PartFigures f;
+  if (picture != kToolPicture) f.tooth = calc::ToothOutline(g, p.toothForm);
   if (envelopes && !g.internal()) {
-    ToolBlock(p, env);
-    if (picture == kGearEnvelopePicture) SpaceBlock(p, env);
+    f.tool = calc::MakeRackTool(env).outline;
+    f.toolAt = calc::EnvelopePlacements(env, p.toothForm);
+  }
+  if (marks && picture <= kSpaceEnvelopePicture) f.marks = DiameterMarks(g, p.toothForm, false);
+  std::optional<ToolText> caption;
+  if (picture == kToolPicture) caption = ToolCaption(p, g);
+  const Box b = PictureBox(p, picture, g, f, caption ? &*caption : nullptr);
+  Begin(p, target, b);
+  if (picture != kToothPicture && picture != kToolPicture) ToothBlock(p, part, f.tooth);
+  if (envelopes && !g.internal()) {
+    DefineBlock(p, "WERKZS" + N(part), f.tool);
+    if (picture == kGearEnvelopePicture) SpaceBlock(p, part, f);
   }
   const calc::ToothGear shaft = Involute(p, 1);
   if (picture == kGearEnvelopePicture && g.internal()) {
-    ToothBlock(p, shaft);
+    ToothBlock(p, 1, calc::ToothOutline(shaft, p.toothForm));
     GearBlock(p, shaft);
   }
   StartEntities(p);
   switch (picture) {
     case kToothPicture:
-      EmitFigure(p, calc::ToothOutline(g, p.toothForm));
+      EmitFigure(p, f.tooth);
       break;
     case kSpacePicture:
       TwoTeeth(p, g);
       break;
     case kSpaceEnvelopePicture:
-      InsertEach(p, "WERKZS" + N(part), calc::EnvelopePlacements(env, p.toothForm));
+      InsertEach(p, "WERKZS" + N(part), f.toolAt);
       TwoTeeth(p, g);
       break;
     case kGearPicture:
@@ -278,22 +291,18 @@ void DrawPartPicture(GraphicSession& p, const CadTarget& target, int part, int p
       InsertEach(p, "ZAHN" + N(part), calc::SpacePlacements(g));
       break;
     case kToolPicture:
-      ToolEntities(p, g);
+      ToolEntities(p, g, *caption);
       break;
   }
-  if (marks && picture <= kSpaceEnvelopePicture) {
+  if (!f.marks.empty()) {
     // the labels keep off the teeth and the tool drawn
     std::vector<Segment> drawn;
-    const calc::Figure tooth = calc::ToothOutline(g, p.toothForm);
     if (picture == kToothPicture)
-      AddSegments(drawn, tooth, {{0, 0, 0}});
+      AddSegments(drawn, f.tooth, {{0, 0, 0}});
     else
-      AddSegments(drawn, tooth, {{0, 0, 180.0L / g.z}, {0, 0, -180.0L / g.z}});
-    if (picture == kSpaceEnvelopePicture) {
-      AddSegments(drawn, calc::MakeRackTool(env).outline,
-                  calc::EnvelopePlacements(env, p.toothForm));
-    }
-    DrawDiameterArcs(p, g, DiameterMarks(g, p.toothForm, false), N(part), drawn);
+      AddSegments(drawn, f.tooth, {{0, 0, 180.0L / g.z}, {0, 0, -180.0L / g.z}});
+    AddSegments(drawn, f.tool, f.toolAt);
+    DrawDiameterArcs(p, g, f.marks, N(part), drawn);
   }
   if (marks && (picture == kGearPicture || picture == kGearEnvelopePicture)) {
     WholeGearMarks(p, g, b);
