@@ -28,10 +28,14 @@ class SvgCanvas final : public help::HpglCanvas {
       Circle(xc, yc, r, pen);
       return;
     }
-    const double xs = static_cast<double>(xc) + static_cast<double>(r) * std::cos(a1 * rad);
-    const double ys = static_cast<double>(yc) + static_cast<double>(r) * std::sin(a1 * rad);
-    const double xe = static_cast<double>(xc) + static_cast<double>(r) * std::cos(a2 * rad);
-    const double ye = static_cast<double>(yc) + static_cast<double>(r) * std::sin(a2 * rad);
+    const double xs =
+        static_cast<double>(static_cast<double>(xc) + static_cast<double>(r) * std::cos(a1 * rad));
+    const double ys =
+        static_cast<double>(static_cast<double>(yc) + static_cast<double>(r) * std::sin(a1 * rad));
+    const double xe =
+        static_cast<double>(static_cast<double>(xc) + static_cast<double>(r) * std::cos(a2 * rad));
+    const double ye =
+        static_cast<double>(static_cast<double>(yc) + static_cast<double>(r) * std::sin(a2 * rad));
     // y runs downwards in SVG: counter-clockwise on paper is sweep flag 0
     body_ += "<path d=\"M " + N(xs) + " " + N(Y(ys)) + " A " + N(r) + " " + N(r) + " 0 " +
              (a2 - a1 > 180 ? "1" : "0") + " 0 " + N(xe) + " " + N(Y(ye)) +

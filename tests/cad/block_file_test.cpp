@@ -54,7 +54,8 @@ TEST(BlockFile, ReadsTheEntitiesAndStopsAtAFault) {
   EXPECT_EQ(r.block.items[0].v[3], 4);
   EXPECT_EQ(r.block.items[1].layer, 7);
   ASSERT_EQ(r.block.items[1].vertices.size(), 2u);
-  EXPECT_NEAR(r.block.items[1].vertices[0].bulgeAngle, 3.14159265358979, 1e-12);
+  EXPECT_NEAR(static_cast<double>(r.block.items[1].vertices[0].bulgeAngle), 3.14159265358979,
+              1e-12);
 }
 
 TEST(BlockFile, LogosInTheCornersOfScreenAndPlotOnly) {

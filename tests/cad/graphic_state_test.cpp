@@ -48,7 +48,7 @@ TEST(GraphicState, IsotropicScalesKeepTheRatioAndShowTheWholeWindow) {
   struct Case {
     const char* name;
     Extended ratio;
-    Extended xmin, ymin, xmax, ymax;
+    double xmin, ymin, xmax, ymax;
   };
   const Extended screen43 = 0.75L * 1015 / 677;  // a 4:3 picture stretched to the device
   const Case cases[] = {
@@ -75,11 +75,11 @@ TEST(GraphicState, ScreenAndPrinterMapping) {
   GraphicState g = Device(1000, 500);
   ASSERT_TRUE(g.SetWindow(false, false, 0, 0, 1, 1, 0, 0, 100, 50));  // 10 pixels per unit
   const DeviceMapping s = g.ScreenMapping();
-  EXPECT_EQ(s.X(0.25L), 2);  // 2.5 rounds to even
-  EXPECT_EQ(s.X(0.35L), 4);
+  EXPECT_EQ(s.X(0.25), 2);  // 2.5 rounds to even
+  EXPECT_EQ(s.X(0.35), 4);
   EXPECT_EQ(s.Y(0), 500);
   EXPECT_EQ(s.Y(50), 0);
-  EXPECT_EQ(s.LengthX(1.26L), 13);
+  EXPECT_EQ(s.LengthX(1.26), 13);
   g.PrintScaleX = 0.5L;
   g.PrintScaleY = 2;
   g.PrintOriginX = 21;  // mm: a tenth of the page width
@@ -154,8 +154,10 @@ TEST(GraphicState, RubberBandZoomsToWhatItEnclosed) {
     g.ProcessKey(GraphicKey::kLeft);  // from a panned picture
     // band from (600, 100) to (200, 300): the world points under these pixels
     const WorldFrame f = g.Frame();
-    const Extended x0 = f.zoomWorldX0 + 200 / f.scaleX, x1 = f.zoomWorldX0 + 600 / f.scaleX;
-    const Extended y0 = f.zoomWorldY0 + 200 / f.scaleY, y1 = f.zoomWorldY0 + 400 / f.scaleY;
+    const auto x0 = static_cast<double>(f.zoomWorldX0 + 200 / f.scaleX);
+    const auto x1 = static_cast<double>(f.zoomWorldX0 + 600 / f.scaleX);
+    const auto y0 = static_cast<double>(f.zoomWorldY0 + 200 / f.scaleY);
+    const auto y1 = static_cast<double>(f.zoomWorldY0 + 400 / f.scaleY);
     const auto r = GraphicState::RubberZoom(f, 600, 100, 200, 300);
     ASSERT_TRUE(r.has_value());
     g.SetScale(r->x0, r->y0, r->x1, r->y1);

@@ -111,7 +111,7 @@ TEST(HatchGeometry, VerticalLinesAreEvenlySpacedAtRightAnglesToThemselves) {
   }
   std::sort(xs.begin(), xs.end());
   for (std::size_t i = 0; i < xs.size(); ++i)
-    EXPECT_NEAR(xs[i], 2.0 * (i + 1), 1e-12);
+    EXPECT_NEAR(xs[i], 2.0 * static_cast<double>(i + 1), 1e-12);
 }
 
 TEST(HatchGeometry, NothingOrAFaultForDegenerateInput) {

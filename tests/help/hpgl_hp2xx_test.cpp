@@ -26,10 +26,10 @@ class Segments final : public HpglCanvas {
     all.push_back({double(x1), double(y1), double(x2), double(y2)});
   }
   void Circle(Extended xc, Extended yc, Extended r, int) override {
-    ArcSegments(xc, yc, 0, 360, r);
+    ArcSegments(double(xc), double(yc), 0, 360, double(r));
   }
   void Arc(Extended xc, Extended yc, Extended a1, Extended a2, Extended r, int) override {
-    ArcSegments(xc, yc, a1, a2, r);
+    ArcSegments(double(xc), double(yc), double(a1), double(a2), double(r));
   }
   void Label(Extended x, Extended y, const std::string&, Extended, Extended height, Extended,
              int) override {

@@ -81,10 +81,10 @@ TEST_F(ShippedTables, EveryDin5482RowIsAConsistentExample) {
           << m;
     }
     // Generated without deviation, shaft and hub have exactly the diameters of the row.
-    EXPECT_NEAR(s.da0[1], s.d3, 1e-9L);
-    EXPECT_NEAR(s.df[1], s.d4, 1e-9L);
-    EXPECT_NEAR(-s.da0[2], s.d2, 1e-9L);
-    EXPECT_NEAR(-s.df[2], s.d1, 1e-9L);
+    EXPECT_NEAR(static_cast<double>(s.da0[1]), static_cast<double>(s.d3), 1e-9);
+    EXPECT_NEAR(static_cast<double>(s.df[1]), static_cast<double>(s.d4), 1e-9);
+    EXPECT_NEAR(static_cast<double>(-s.da0[2]), static_cast<double>(s.d2), 1e-9);
+    EXPECT_NEAR(static_cast<double>(-s.df[2]), static_cast<double>(s.d1), 1e-9);
   }
 }
 

@@ -229,7 +229,7 @@ void TFquengra::PaintCanvas(QPainter& painter) {
 
 void TFquengra::DrawImmediate(Extended x, Extended y, bool draw) {
   const DeviceMapping m = p_.graphic.ScreenMapping();
-  const QPoint to(m.X(x), m.Y(y));
+  const QPoint to(m.X(static_cast<double>(x)), m.Y(static_cast<double>(y)));
   if (draw && !picture_.isNull()) {
     QPainter painter(&picture_);
     painter.setTransform(FitInto(*canvas_, p_.graphic));

@@ -132,8 +132,9 @@ void Replayer::Border() {
     pen_.setColor(ToQColor(kPalette[11]));
     SetPen();
   }
-  const QPoint a = Map(g_.WorldXMin, g_.WorldYMin), b = Map(g_.WorldXMin, g_.WorldYMax);
-  const QPoint c = Map(g_.WorldXMax, g_.WorldYMax), d = Map(g_.WorldXMax, g_.WorldYMin);
+  const double x0 = static_cast<double>(g_.WorldXMin), y0 = static_cast<double>(g_.WorldYMin);
+  const double x1 = static_cast<double>(g_.WorldXMax), y1 = static_cast<double>(g_.WorldYMax);
+  const QPoint a = Map(x0, y0), b = Map(x0, y1), c = Map(x1, y1), d = Map(x1, y0);
   const QLine frame[] = {{a, b}, {b, c}, {c, d}, {d, a}};
   painter_.drawLines(frame, 4);
 }
