@@ -62,7 +62,7 @@ void Begin(GraphicSession& p, const CadTarget& target, Extended xmin, Extended y
   DefineBlock(p, "EVOLV2", OnHubLayer(g.hubTooth));
 }
 
-void StartEntities(GraphicSession& p) {
+void StartEntities(DrawingContext& p) {
   CadEndSection(p);
   CadEntities(p);
   CadLayer(p, 0);
@@ -75,7 +75,7 @@ void Finish(GraphicSession& p) {
 }
 
 // The data of the meshing: general lines, then six lines for each part.
-std::vector<std::string> MeshingData(const GraphicSession& p, const Pair& g) {
+std::vector<std::string> MeshingData(const DrawingInputs& p, const Pair& g) {
   const model::SpecState& s = p.connection;
   const base::NumberFormat& nf = p.fmt();
   const std::string deg = base::AngleUnit(nf);
