@@ -21,13 +21,14 @@ struct Pair {
   calc::Figure shaftTooth, hubTooth;  // the outlines of the blocks EVOLV1 and EVOLV2
 };
 
-std::optional<Pair> Gears(GraphicSession& p) {
+// Both gears and their tooth outlines; nullopt (the failure recorded, the drawing cancelled)
+// when a gear cannot be made.
+std::optional<Pair> Gears(DrawingContext& p) {
   const model::SpecState& s = p.connection;
   Pair g{calc::MakeToothGear(s, 1, s.xem[1]), calc::MakeToothGear(s, 2, s.xem[2]), {}, {}};
   for (const calc::ToothGear* x : {&g.shaft, &g.hub}) {
     if (!x->failure.empty()) {
       FailDrawing(p, x->failure);
-      ShowDrawingFailure(p);
       return std::nullopt;
     }
   }
@@ -104,7 +105,10 @@ std::vector<std::string> MeshingData(const DrawingInputs& p, const Pair& g) {
 
 void DrawMeshing(GraphicSession& p, const CadTarget& target) {
   const auto g = Gears(p);
-  if (!g) return;
+  if (!g) {
+    ShowDrawingFailure(p);
+    return;
+  }
   const model::SpecState& s = p.connection;
   const Extended m = s.mn, a = s.aCad;
   // two pitches either side hold the four hub teeth
@@ -176,7 +180,10 @@ void DrawMeshing(GraphicSession& p, const CadTarget& target) {
 
 void DrawPair(GraphicSession& p, const CadTarget& target) {
   const auto g = Gears(p);
-  if (!g) return;
+  if (!g) {
+    ShowDrawingFailure(p);
+    return;
+  }
   const model::SpecState& s = p.connection;
   const Extended m = s.mn, a = s.aCad;
   const Extended e =
