@@ -5,7 +5,7 @@
 
 namespace kv40::cad {
 
-void DrawTable(GraphicSession& p, const DrawingTable& table, const TableLayout& layout) {
+void DrawTable(DrawingContext& p, const DrawingTable& table, const TableLayout& layout) {
   const TablePicture pic = LayoutTable(table, layout);
   for (const Segment& s : pic.lines)
     CadLine(p, s.a.x, s.a.y, s.b.x, s.b.y);

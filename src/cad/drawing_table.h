@@ -57,6 +57,6 @@ TableLayout LoadTableLayout();
 TablePicture LayoutTable(const DrawingTable& table, const TableLayout& layout);
 
 // The table at the origin of the current block or drawing, in text style 2.
-void DrawTable(GraphicSession& p, const DrawingTable& table, const TableLayout& layout);
+void DrawTable(DrawingContext& p, const DrawingTable& table, const TableLayout& layout);
 
 }  // namespace kv40::cad

@@ -2,6 +2,7 @@
 // drawing kernel's state.
 #pragma once
 
+#include "cad/drawing_context.h"
 #include "cad/drawing_state.h"
 #include "cad/graphic_state.h"
 #include "model/session.h"
@@ -16,6 +17,14 @@ struct GraphicSession : virtual model::Session {
   GraphicSession() = default;
   GraphicSession(const GraphicSession&) = delete;
   GraphicSession& operator=(const GraphicSession&) = delete;
+
+  // What the session's drawings see of it: a drawing that takes a DrawingContext (or only
+  // its DrawingInputs) is handed the session itself.
+  operator DrawingContext&() { return context_; }  // NOLINT(google-explicit-constructor)
+  operator const DrawingContext&() const { return context_; }  // NOLINT
+
+ private:
+  DrawingContext context_{*this, graphic, drawing};
 };
 
 }  // namespace kv40::cad

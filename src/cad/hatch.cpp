@@ -7,16 +7,16 @@
 
 namespace kv40::cad {
 
-void DrawingFault(GraphicSession& p, const std::string& text) {
+void DrawingFault(DrawingContext& p, const std::string& text) {
   p.drawing.messages.Add(text);
   p.cancel = true;
 }
 
-void HatchReset(GraphicSession& p) {
+void HatchReset(DrawingContext& p) {
   p.drawing.hatch.points.clear();
 }
 
-void HatchPoint(GraphicSession& p, Extended x, Extended y) {
+void HatchPoint(DrawingContext& p, Extended x, Extended y) {
   if (p.drawing.hatch.points.size() >= kMaxHatchPoints) {
     DrawingFault(p, kHatchPointFault);
     return;
@@ -24,11 +24,11 @@ void HatchPoint(GraphicSession& p, Extended x, Extended y) {
   p.drawing.hatch.points.push_back({x, y});
 }
 
-void HatchMode(GraphicSession& p, int mode) {
+void HatchMode(DrawingContext& p, int mode) {
   p.drawing.hatch.mode = mode;
 }
 
-void Hatch(GraphicSession& p, int n, Extended angle, Extended distance) {
+void Hatch(DrawingContext& p, int n, Extended angle, Extended distance) {
   if (p.cancel) return;
   const std::vector<Point>& all = p.drawing.hatch.points;
   if (n == 0) n = static_cast<int>(all.size());

@@ -10,19 +10,19 @@
 
 namespace kv40::cad {
 
-struct GraphicSession;
+struct DrawingContext;
 
 // The polygon and the mode are the drawing's (DrawingState::hatch).
-void HatchReset(GraphicSession& p);
+void HatchReset(DrawingContext& p);
 // The 51st and later points are refused ("Schraffurfehler").
-void HatchPoint(GraphicSession& p, Extended x, Extended y);
-void HatchMode(GraphicSession& p, int mode);
+void HatchPoint(DrawingContext& p, Extended x, Extended y);
+void HatchMode(DrawingContext& p, int mode);
 // Hatches the first n collected points (0: all) at angle degrees, distance apart (0: a tenth
 // of the polygon's extent across the lines). The polygon is closed unless its last point is
 // its first.
-void Hatch(GraphicSession& p, int n, Extended angle, Extended distance);
+void Hatch(DrawingContext& p, int n, Extended angle, Extended distance);
 
 // Records a failure of the drawing and cancels it.
-void DrawingFault(GraphicSession& p, const std::string& text);
+void DrawingFault(DrawingContext& p, const std::string& text);
 
 }  // namespace kv40::cad

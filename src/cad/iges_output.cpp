@@ -5,7 +5,7 @@
 
 namespace kv40::cad {
 
-std::unique_ptr<CadOutput> MakeIgesOutput(const model::Session& p, const std::string& file,
+std::unique_ptr<CadOutput> MakeIgesOutput(const DrawingInputs& p, const std::string& file,
                                           DrawingMessages& messages) {
   return std::make_unique<IgesWriter>(p.config, p.Now(), file,
                                       [&messages](const std::string& text) { messages.Add(text); });

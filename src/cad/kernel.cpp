@@ -25,7 +25,7 @@ void DrawingMessages::Add(const std::string& text) {
 namespace {
 
 // Everything of the previous drawing goes; what the program keeps across drawings stays.
-void ResetDrawing(GraphicSession& p) {
+void ResetDrawing(DrawingContext& p) {
   DrawingState& d = p.drawing;
   DrawingState fresh;
   fresh.lastDevice = d.lastDevice;
@@ -35,7 +35,7 @@ void ResetDrawing(GraphicSession& p) {
   d = std::move(fresh);
 }
 
-std::unique_ptr<CadOutput> PageDevice(GraphicSession& p, PageFormat format,
+std::unique_ptr<CadOutput> PageDevice(DrawingContext& p, PageFormat format,
                                       const std::string& file) {
   PageOutputArgs args;
   args.format = format;
@@ -47,7 +47,7 @@ std::unique_ptr<CadOutput> PageDevice(GraphicSession& p, PageFormat format,
   return MakePageOutput(args);
 }
 
-std::unique_ptr<CadOutput> MakeOutput(GraphicSession& p, CadDevice device) {
+std::unique_ptr<CadOutput> MakeOutput(DrawingContext& p, CadDevice device) {
   DrawingState& d = p.drawing;
   switch (device) {
     case CadDevice::Dxf:

@@ -48,9 +48,9 @@ class Placement {
   Extended x_, y_, angle_, sx_, sy_, cos_, sin_;
 };
 
-void Replay(GraphicSession& p, const Block& block, const Placement& at);
+void Replay(DrawingContext& p, const Block& block, const Placement& at);
 
-void ReplayInsert(GraphicSession& p, const BlockItem& item, const Placement& at) {
+void ReplayInsert(DrawingContext& p, const BlockItem& item, const Placement& at) {
   DrawingState& d = D(p);
   const Placement inner{item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]};
   const auto found = d.screenBlocks.find(item.text);
@@ -64,7 +64,7 @@ void ReplayInsert(GraphicSession& p, const BlockItem& item, const Placement& at)
   }
 }
 
-void ReplayItem(GraphicSession& p, const BlockItem& item, const Placement& at) {
+void ReplayItem(DrawingContext& p, const BlockItem& item, const Placement& at) {
   Extended v[8];
   for (int i = 0; i < 8; ++i)
     v[i] = item.v[static_cast<std::size_t>(i)];
@@ -117,7 +117,7 @@ void ReplayItem(GraphicSession& p, const BlockItem& item, const Placement& at) {
   }
 }
 
-void Replay(GraphicSession& p, const Block& block, const Placement& at) {
+void Replay(DrawingContext& p, const Block& block, const Placement& at) {
   DrawingState& d = D(p);
   if (d.BlockLevel >= kMaxBlockLevel) {
     Fail(p, "error blockno. " + base::IntToText(d.BlockLevel + 1) +
@@ -133,7 +133,7 @@ void Replay(GraphicSession& p, const Block& block, const Placement& at) {
 }
 
 // The state a replay changes, put back afterwards so the drawing goes on as before.
-void ReplayKeepingState(GraphicSession& p, const Block& block, const Placement& at) {
+void ReplayKeepingState(DrawingContext& p, const Block& block, const Placement& at) {
   DrawingState& d = D(p);
   const int layer = d.CurLayer;
   const CadTextFormat text = d.text;
@@ -146,7 +146,7 @@ void ReplayKeepingState(GraphicSession& p, const Block& block, const Placement& 
 
 }  // namespace
 
-void InsertAt(GraphicSession& p, const std::string& name, Extended x, Extended y, Extended angle,
+void InsertAt(DrawingContext& p, const std::string& name, Extended x, Extended y, Extended angle,
               Extended sx, Extended sy) {
   DrawingState& d = D(p);
   if (name == d.currentBlock) {
@@ -165,7 +165,7 @@ void InsertAt(GraphicSession& p, const std::string& name, Extended x, Extended y
   Target(p).Insert(name, x, y, angle, sx, sy);
 }
 
-bool InsertLogoAt(GraphicSession& p, const std::string& name, Extended x, Extended y,
+bool InsertLogoAt(DrawingContext& p, const std::string& name, Extended x, Extended y,
                   Extended angle, Extended sx, Extended sy) {
   if (!OnScreen(p) && !OnPlot(p)) return false;
   const auto file = base::FindIgnoringCase(p.config.tempDir, "$" + name + ".dx$");
@@ -190,13 +190,13 @@ bool InsertLogoAt(GraphicSession& p, const std::string& name, Extended x, Extend
 
 using namespace detail;
 
-void CadBeginBlocks(GraphicSession& p) {
+void CadBeginBlocks(DrawingContext& p) {
   if (!Drawing(p)) return;
   D(p).DefiningBlocks = true;
   D(p).output->BeginBlocks();
 }
 
-void CadBlock(GraphicSession& p, const std::string& name) {
+void CadBlock(DrawingContext& p, const std::string& name) {
   if (!Drawing(p)) return;
   DrawingState& d = D(p);
   if (name.empty() || d.definedBlocks.count(name) != 0 || !d.currentBlock.empty()) {
@@ -215,7 +215,7 @@ void CadBlock(GraphicSession& p, const std::string& name) {
   d.output->Block(name);
 }
 
-void CadEndBlock(GraphicSession& p) {
+void CadEndBlock(DrawingContext& p) {
   if (!Drawing(p)) return;
   DrawingState& d = D(p);
   if (d.currentBlock.empty()) return;
@@ -229,13 +229,13 @@ void CadEndBlock(GraphicSession& p) {
   d.output->EndBlock();
 }
 
-void CadEndSection(GraphicSession& p) {
+void CadEndSection(DrawingContext& p) {
   if (!Drawing(p)) return;
   D(p).DefiningBlocks = false;
   D(p).output->EndSection();
 }
 
-void CadEntities(GraphicSession& p) {
+void CadEntities(DrawingContext& p) {
   if (!Drawing(p)) return;
   DrawingState& d = D(p);
   d.output->Entities();
@@ -247,13 +247,13 @@ void CadEntities(GraphicSession& p) {
   InsertLogoAt(p, "LOGO_3", x, d.DrawYMin + 0.96L * d.DrawH + d.OriginY, 0, sx, sy);
 }
 
-void CadInsert(GraphicSession& p, const std::string& name, Extended x, Extended y, Extended angle,
+void CadInsert(DrawingContext& p, const std::string& name, Extended x, Extended y, Extended angle,
                Extended sx, Extended sy) {
   if (!Drawing(p) || !Finite(p, "CadInsert", {x, y, angle, sx, sy})) return;
   InsertAt(p, name, x + D(p).OriginX, y + D(p).OriginY, angle, sx, sy);
 }
 
-bool CadInsertLogo(GraphicSession& p, const std::string& name, Extended x, Extended y,
+bool CadInsertLogo(DrawingContext& p, const std::string& name, Extended x, Extended y,
                    Extended angle, Extended sx, Extended sy) {
   if (!Drawing(p) || !Finite(p, "CadInsertLogo", {x, y, angle, sx, sy})) return false;
   return InsertLogoAt(p, name, x + D(p).OriginX, y + D(p).OriginY, angle, sx, sy);

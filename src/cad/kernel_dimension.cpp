@@ -10,7 +10,7 @@ namespace kv40::cad {
 
 using namespace detail;
 
-void CadArrow(GraphicSession& p, Extended x, Extended y, Extended angle) {
+void CadArrow(DrawingContext& p, Extended x, Extended y, Extended angle) {
   if (!Drawing(p) || !Finite(p, "CadArrow", {x, y, angle})) return;
   const Extended l = 3.5L * D(p).SizeUnit;
   const auto px = [&](Extended a) { return x + l * std::cos(a * model::kDegToRad); };
@@ -37,7 +37,7 @@ std::string Signed(const std::string& dev) {
 
 }  // namespace
 
-void CadDimension(GraphicSession& p, const std::string& text, const std::string& dev1,
+void CadDimension(DrawingContext& p, const std::string& text, const std::string& dev1,
                   const std::string& dev2, Extended ya, Extended yb, Extended x) {
   if (!Drawing(p) || !Finite(p, "CadDimension", {ya, yb, x})) return;
   const Extended u = D(p).SizeUnit;
@@ -73,7 +73,7 @@ void CadDimension(GraphicSession& p, const std::string& text, const std::string&
   CadArrow(p, x, yb, 270);
 }
 
-void CadDimensionExt(GraphicSession& p, const std::string& text, const std::string& dev1,
+void CadDimensionExt(DrawingContext& p, const std::string& text, const std::string& dev1,
                      const std::string& dev2, Extended x1, Extended y1, Extended x2, Extended y2,
                      Extended xd) {
   if (!Drawing(p) || !Finite(p, "CadDimensionExt", {x1, y1, x2, y2, xd})) return;
@@ -85,7 +85,7 @@ void CadDimensionExt(GraphicSession& p, const std::string& text, const std::stri
   CadDimension(p, text, dev1, dev2, y1, y2, xd);
 }
 
-void CadDimensionHorizontal(GraphicSession& p, const std::string& text, Extended x1, Extended y1,
+void CadDimensionHorizontal(DrawingContext& p, const std::string& text, Extended x1, Extended y1,
                             Extended x2, Extended y2, Extended yd) {
   if (!Drawing(p) || !Finite(p, "CadDimensionHorizontal", {x1, y1, x2, y2, yd})) return;
   const Extended u = D(p).SizeUnit;

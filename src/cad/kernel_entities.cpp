@@ -9,22 +9,22 @@
 namespace kv40::cad {
 namespace detail {
 
-bool Drawing(const GraphicSession& p) {
+bool Drawing(const DrawingContext& p) {
   return !p.cancel && p.drawing.output != nullptr;
 }
 
-CadOutput& Target(GraphicSession& p) {
+CadOutput& Target(DrawingContext& p) {
   DrawingState& d = D(p);
   if (d.recorder) return *d.recorder;
   return *d.output;
 }
 
-void Fail(GraphicSession& p, const std::string& text) {
+void Fail(DrawingContext& p, const std::string& text) {
   D(p).messages.Add(text);
   p.cancel = true;
 }
 
-bool Finite(GraphicSession& p, const char* call, std::initializer_list<Extended> values) {
+bool Finite(DrawingContext& p, const char* call, std::initializer_list<Extended> values) {
   for (const Extended v : values) {
     if (!std::isfinite(v)) {
       Fail(p, std::string("Ungültige Zahl in ") + call + ": Zeichnung abgebrochen");
@@ -34,11 +34,11 @@ bool Finite(GraphicSession& p, const char* call, std::initializer_list<Extended>
   return true;
 }
 
-void EmitLine(GraphicSession& p, Extended x1, Extended y1, Extended x2, Extended y2) {
+void EmitLine(DrawingContext& p, Extended x1, Extended y1, Extended x2, Extended y2) {
   Target(p).Line(x1, y1, x2, y2);
 }
 
-void EmitArc(GraphicSession& p, Extended xc, Extended yc, Extended a1, Extended a2, Extended r) {
+void EmitArc(DrawingContext& p, Extended xc, Extended yc, Extended a1, Extended a2, Extended r) {
   if (r == 0) return;
   // A full turn is a circle on every device (the window would draw a zero-length chord).
   if (IsFullCircle(a1, a2)) {
@@ -48,12 +48,12 @@ void EmitArc(GraphicSession& p, Extended xc, Extended yc, Extended a1, Extended 
   }
 }
 
-void EmitText(GraphicSession& p, const std::string& text, Extended x, Extended y,
+void EmitText(DrawingContext& p, const std::string& text, Extended x, Extended y,
               const CadTextFormat& f) {
   Target(p).Text(text, x, y, f);
 }
 
-void ArcThrough(GraphicSession& p, Extended x1, Extended y1, Extended x2, Extended y2,
+void ArcThrough(DrawingContext& p, Extended x1, Extended y1, Extended x2, Extended y2,
                 Extended phi) {
   const Extended dx = x2 - x1;
   const Extended dy = y2 - y1;
@@ -85,7 +85,7 @@ void ArcThrough(GraphicSession& p, Extended x1, Extended y1, Extended x2, Extend
   }
 }
 
-void BeginPolylineAt(GraphicSession& p) {
+void BeginPolylineAt(DrawingContext& p) {
   DrawingState& d = D(p);
   d.polylineWhole = !d.recorder && d.output->TakesPolylines();
   if (d.polylineWhole) d.output->BeginPolyline();
@@ -93,7 +93,7 @@ void BeginPolylineAt(GraphicSession& p) {
   d.PrevBulge = 0;
 }
 
-void VertexAt(GraphicSession& p, Extended x, Extended y, Extended bulgeAngle) {
+void VertexAt(DrawingContext& p, Extended x, Extended y, Extended bulgeAngle) {
   DrawingState& d = D(p);
   const bool fullTurn = bulgeAngle != 0 && std::fabs(std::sin(bulgeAngle / 2)) < 1e-12L;
   if (d.polylineWhole) {
@@ -114,7 +114,7 @@ void VertexAt(GraphicSession& p, Extended x, Extended y, Extended bulgeAngle) {
   ++d.VertexCount;
 }
 
-void EndPolylineAt(GraphicSession& p) {
+void EndPolylineAt(DrawingContext& p) {
   DrawingState& d = D(p);
   if (d.polylineWhole) d.output->EndPolyline();
   d.polylineWhole = false;
@@ -124,25 +124,25 @@ void EndPolylineAt(GraphicSession& p) {
 
 using namespace detail;
 
-void CadLine(GraphicSession& p, Extended x1, Extended y1, Extended x2, Extended y2) {
+void CadLine(DrawingContext& p, Extended x1, Extended y1, Extended x2, Extended y2) {
   if (!Drawing(p) || !Finite(p, "CadLine", {x1, y1, x2, y2})) return;
   const DrawingState& d = D(p);
   EmitLine(p, x1 + d.OriginX, y1 + d.OriginY, x2 + d.OriginX, y2 + d.OriginY);
 }
 
-void CadCircle(GraphicSession& p, Extended xc, Extended yc, Extended r) {
+void CadCircle(DrawingContext& p, Extended xc, Extended yc, Extended r) {
   if (!Drawing(p) || !Finite(p, "CadCircle", {xc, yc, r})) return;
   const DrawingState& d = D(p);
   Target(p).Circle(xc + d.OriginX, yc + d.OriginY, r);
 }
 
-void CadArc(GraphicSession& p, Extended xc, Extended yc, Extended a1, Extended a2, Extended r) {
+void CadArc(DrawingContext& p, Extended xc, Extended yc, Extended a1, Extended a2, Extended r) {
   if (!Drawing(p) || !Finite(p, "CadArc", {xc, yc, a1, a2, r})) return;
   const DrawingState& d = D(p);
   EmitArc(p, xc + d.OriginX, yc + d.OriginY, a1, a2, r);
 }
 
-void CadText(GraphicSession& p, const std::string& text, Extended x, Extended y) {
+void CadText(DrawingContext& p, const std::string& text, Extended x, Extended y) {
   if (text.empty() || !Drawing(p) || !Finite(p, "CadText", {x, y})) return;
   const DrawingState& d = D(p);
   const auto n = static_cast<Extended>(base::CharCount(text));
@@ -158,14 +158,14 @@ void CadText(GraphicSession& p, const std::string& text, Extended x, Extended y)
   EmitText(p, text, x, y, f);
 }
 
-void CadTextLine(GraphicSession& p, const std::string& text) {
+void CadTextLine(DrawingContext& p, const std::string& text) {
   if (!Drawing(p)) return;
   DrawingState& d = D(p);
   CadText(p, text, d.CursorX, d.CursorY);
   d.CursorY -= d.text.height * 1.6L * d.LineSpacing;
 }
 
-void CadSolid(GraphicSession& p, Extended x1, Extended y1, Extended x2, Extended y2, Extended x3,
+void CadSolid(DrawingContext& p, Extended x1, Extended y1, Extended x2, Extended y2, Extended x3,
               Extended y3, Extended x4, Extended y4) {
   if (!Drawing(p) || !Finite(p, "CadSolid", {x1, y1, x2, y2, x3, y3, x4, y4})) return;
   const Extended ox = D(p).OriginX;
@@ -173,20 +173,20 @@ void CadSolid(GraphicSession& p, Extended x1, Extended y1, Extended x2, Extended
   Target(p).Solid(x1 + ox, y1 + oy, x2 + ox, y2 + oy, x3 + ox, y3 + oy, x4 + ox, y4 + oy);
 }
 
-void CadMoveTo(GraphicSession& p, Extended x, Extended y) {
+void CadMoveTo(DrawingContext& p, Extended x, Extended y) {
   if (!Drawing(p) || !Finite(p, "CadMoveTo", {x, y})) return;
   D(p).CursorX = x;
   D(p).CursorY = y;
 }
 
-void CadLineTo(GraphicSession& p, Extended x, Extended y) {
+void CadLineTo(DrawingContext& p, Extended x, Extended y) {
   if (!Drawing(p)) return;
   CadLine(p, D(p).CursorX, D(p).CursorY, x, y);
   D(p).CursorX = x;
   D(p).CursorY = y;
 }
 
-void CadRectangle(GraphicSession& p, Extended x1, Extended y1, Extended x2, Extended y2) {
+void CadRectangle(DrawingContext& p, Extended x1, Extended y1, Extended x2, Extended y2) {
   CadMoveTo(p, x1, y1);
   CadLineTo(p, x1, y2);
   CadLineTo(p, x2, y2);
@@ -194,12 +194,12 @@ void CadRectangle(GraphicSession& p, Extended x1, Extended y1, Extended x2, Exte
   CadLineTo(p, x1, y1);
 }
 
-void CadBeginPolyline(GraphicSession& p) {
+void CadBeginPolyline(DrawingContext& p) {
   if (!Drawing(p)) return;
   BeginPolylineAt(p);
 }
 
-void CadVertex(GraphicSession& p, Extended x, Extended y, Extended bulgeAngle) {
+void CadVertex(DrawingContext& p, Extended x, Extended y, Extended bulgeAngle) {
   if (!Drawing(p) || !Finite(p, "CadVertex", {x, y, bulgeAngle})) return;
   DrawingState& d = D(p);
   if (d.VertexCount == 1) {
@@ -209,7 +209,7 @@ void CadVertex(GraphicSession& p, Extended x, Extended y, Extended bulgeAngle) {
   VertexAt(p, x + d.OriginX, y + d.OriginY, bulgeAngle);
 }
 
-void CadEndPolyline(GraphicSession& p) {
+void CadEndPolyline(DrawingContext& p) {
   if (!Drawing(p)) return;
   EndPolylineAt(p);
 }

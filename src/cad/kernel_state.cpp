@@ -10,9 +10,9 @@ namespace {
 
 // The file name in the status line of a drawing on screen; a name given with its extension
 // (as on the command line) stands as it is.
-std::string StatusFileName(const GraphicSession& p) {
+std::string StatusFileName(const DrawingInputs& p) {
   if (p.currentFile.empty()) return {};
-  return base::CutChars(model::InputFilePath(p, p.currentFile), 120);
+  return base::CutChars(model::InputFilePath(p.dataDir, p.currentFile), 120);
 }
 
 }  // namespace
@@ -23,12 +23,12 @@ int FoldLayer(int n) {
   return n > 31 ? n % 16 + 16 : n;
 }
 
-void SetLayer(GraphicSession& p, int n) {
+void SetLayer(DrawingContext& p, int n) {
   D(p).CurLayer = FoldLayer(n);
   Target(p).Layer(D(p).CurLayer);
 }
 
-void SendTextStyle(GraphicSession& p) {
+void SendTextStyle(DrawingContext& p) {
   Target(p).TextStyle(D(p).text);
 }
 
@@ -36,23 +36,23 @@ void SendTextStyle(GraphicSession& p) {
 
 using namespace detail;
 
-void CadOrigin(GraphicSession& p, Extended x, Extended y) {
+void CadOrigin(DrawingContext& p, Extended x, Extended y) {
   if (!Drawing(p) || !Finite(p, "CadOrigin", {x, y})) return;
   D(p).OriginX = x;
   D(p).OriginY = y;
 }
 
-void CadLayer(GraphicSession& p, int n) {
+void CadLayer(DrawingContext& p, int n) {
   if (!Drawing(p)) return;
   SetLayer(p, n);
 }
 
-void CadLineStyle(GraphicSession& p, int n) {
+void CadLineStyle(DrawingContext& p, int n) {
   if (!Drawing(p)) return;
   Target(p).LineStyle(n);
 }
 
-void CadTextStyle(GraphicSession& p, int n, Extended angle, Extended height, Extended width) {
+void CadTextStyle(DrawingContext& p, int n, Extended angle, Extended height, Extended width) {
   if (!Drawing(p) || !Finite(p, "CadTextStyle", {angle, height, width})) return;
   CadTextFormat& t = D(p).text;
   const Extended factor = p.config.cadTextWidthFactor;
@@ -65,28 +65,28 @@ void CadTextStyle(GraphicSession& p, int n, Extended angle, Extended height, Ext
   SendTextStyle(p);
 }
 
-void CadTextJustify(GraphicSession& p, int h, int v) {
+void CadTextJustify(DrawingContext& p, int h, int v) {
   if (!Drawing(p)) return;
   D(p).JustifyH = h;
   D(p).JustifyV = v;
 }
 
-void CadLineSpacing(GraphicSession& p, Extended f) {
+void CadLineSpacing(DrawingContext& p, Extended f) {
   if (!Drawing(p) || !Finite(p, "CadLineSpacing", {f})) return;
   D(p).LineSpacing = f;
 }
 
-void CadSizeUnit(GraphicSession& p, Extended f) {
+void CadSizeUnit(DrawingContext& p, Extended f) {
   if (!Drawing(p) || !Finite(p, "CadSizeUnit", {f})) return;
   D(p).SizeUnit = f * p.config.drawingFactor;
 }
 
-void CadLogoMode(GraphicSession& p, int n) {
+void CadLogoMode(DrawingContext& p, int n) {
   if (!Drawing(p)) return;
   D(p).LogoMode = n;
 }
 
-void CadLimits(GraphicSession& p, Extended xmin, Extended ymin, Extended xmax, Extended ymax) {
+void CadLimits(DrawingContext& p, Extended xmin, Extended ymin, Extended xmax, Extended ymax) {
   if (!Drawing(p) || !Finite(p, "CadLimits", {xmin, ymin, xmax, ymax})) return;
   DrawingState& d = D(p);
   d.DrawXMin = xmin;
@@ -117,16 +117,16 @@ void CadLimits(GraphicSession& p, Extended xmin, Extended ymin, Extended xmax, E
   p.graphic.MarkStatusLine(std::move(prefix));
 }
 
-bool RenameStatusLine(GraphicSession& p) {
+bool RenameStatusLine(DrawingContext& p) {
   return p.graphic.RenameStatusLine(StatusFileName(p));
 }
 
-void CadTables(GraphicSession& p, int n) {
+void CadTables(DrawingContext& p, int n) {
   if (!Drawing(p)) return;
   D(p).output->Tables(n);
 }
 
-void CadPaper(GraphicSession& p, const PaperLayout& paper) {
+void CadPaper(DrawingContext& p, const PaperLayout& paper) {
   if (!Drawing(p)) return;
   for (const PaperSheet& s : paper.sheets) {
     if (!Finite(p, "CadPaper", {s.x, s.y, s.width, s.height, s.pageX, s.pageY})) return;

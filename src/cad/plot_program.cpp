@@ -68,7 +68,7 @@ std::string ComposePlotCommand(const PlotWizardAnswers& a) {
   return line;
 }
 
-std::optional<std::string> NewPlotFile(GraphicSession& p) {
+std::optional<std::string> NewPlotFile(DrawingContext& p) {
   const std::string folder = base::AddBackslash(p.config.tempDir);
   const fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
   if (access(dir.c_str(), W_OK) != 0) {

@@ -38,7 +38,7 @@ std::optional<std::string> RunPlotWizard(model::Session& p, bool fromDrawing,
 // A fresh name for this drawing's plot file in the temporary folder, so that a plot program
 // still reading an earlier drawing keeps its file. nullopt (with the drawing's message) when
 // the temporary folder cannot be written.
-std::optional<std::string> NewPlotFile(GraphicSession& p);
+std::optional<std::string> NewPlotFile(DrawingContext& p);
 
 // The PDF the plot device writes beside its DXF file: the same name with ".pdf".
 std::string PlotPdfFile(const std::string& plotFile);

@@ -14,11 +14,11 @@ namespace {
 
 inline constexpr const char* kNoScaleFault = "Fehler : Ansicht ohne Maßstab (b, dB, da = 0) !";
 
-DataTableKind TableKind(const GraphicSession& p) {
+DataTableKind TableKind(const DrawingInputs& p) {
   return p.config.drawingTableKind == 2 ? DataTableKind::Short : DataTableKind::Complete;
 }
 
-void PartTable(GraphicSession& p, int part) {
+void PartTable(DrawingContext& p, int part) {
   const auto table = PartDataTable(p.connection, p.fmt(), part, TableKind(p));
   if (!table) {
     DrawingFault(p, kPartNumberFault);
@@ -29,13 +29,13 @@ void PartTable(GraphicSession& p, int part) {
 }
 
 // The part's title block with the scale of its view and its material.
-void Frame(GraphicSession& p, int part, const DrawingScale& scale) {
+void Frame(DrawingContext& p, int part, const DrawingScale& scale) {
   const model::SpecState& s = p.connection;
   TitleBlock(p, {s.zname[part], s.zname2[part], s.znr[part], scale.Text(), s.matname[part],
                  s.matnr[part], p.config.generalTolerances});
 }
 
-void DrawContent(GraphicSession& p, const ProductionLayout& l, Content c) {
+void DrawContent(DrawingContext& p, const ProductionLayout& l, Content c) {
   switch (c) {
     case Content::ShaftEnd:
       return ShaftEndSymbol(p);
@@ -61,7 +61,7 @@ void DrawContent(GraphicSession& p, const ProductionLayout& l, Content c) {
 }
 
 // The drawing after CadBeginDrawing; false when a step cancelled it.
-bool Draw(GraphicSession& p, const ProductionLayout& l) {
+bool Draw(DrawingContext& p, const ProductionLayout& l) {
   CadLayer(p, 0);
   if (l.paper) CadPaper(p, *l.paper);
   CadLimits(p, l.xmin, l.ymin, l.xmax, l.ymax);

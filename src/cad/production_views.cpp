@@ -14,21 +14,21 @@
 
 namespace kv40::cad {
 
-void CylinderLines(GraphicSession& p, Extended x1, Extended yc, Extended x2, Extended d) {
+void CylinderLines(DrawingContext& p, Extended x1, Extended yc, Extended x2, Extended d) {
   CadLine(p, x1, yc - d / 2, x2, yc - d / 2);
   CadLine(p, x1, yc + d / 2, x2, yc + d / 2);
 }
 
-void ConeLines(GraphicSession& p, Extended x1, Extended yc, Extended x2, Extended d1, Extended d2) {
+void ConeLines(DrawingContext& p, Extended x1, Extended yc, Extended x2, Extended d1, Extended d2) {
   CadLine(p, x1, yc - d1 / 2, x2, yc - d2 / 2);
   CadLine(p, x1, yc + d1 / 2, x2, yc + d2 / 2);
 }
 
-void CrossLine(GraphicSession& p, Extended x, Extended yc, Extended d) {
+void CrossLine(DrawingContext& p, Extended x, Extended yc, Extended d) {
   CadLine(p, x, yc - d / 2, x, yc + d / 2);
 }
 
-void BreakLine(GraphicSession& p, bool add, Extended x1, Extended y1, Extended x2, Extended y2,
+void BreakLine(DrawingContext& p, bool add, Extended x1, Extended y1, Extended x2, Extended y2,
                Extended a) {
   const Extended dx = x2 - x1;
   const Extended dy = y2 - y1;
@@ -52,7 +52,7 @@ void BreakLine(GraphicSession& p, bool add, Extended x1, Extended y1, Extended x
   if (add) HatchPoint(p, x2, y2);
 }
 
-void ShaftEndSymbol(GraphicSession& p) {
+void ShaftEndSymbol(DrawingContext& p) {
   const Extended diameter = p.connection.da[1];
   HatchReset(p);
   for (const Point& q : ShaftEndHatchPolygon(diameter))
@@ -123,7 +123,7 @@ ViewBox ShaftViewExtents(const model::SpecState& s, const base::NumberFormat& nf
   return box;
 }
 
-void ShaftView(GraphicSession& p, Extended scale) {
+void ShaftView(DrawingContext& p, Extended scale) {
   const model::SpecState& s = p.connection;
   const base::NumberFormat& nf = p.fmt();
   const Extended k = 1 / scale;  // part millimetres per sheet millimetre
@@ -170,7 +170,7 @@ namespace {
 
 // One wall section of the hub between the root circle at y = rf and y = rf + w (both signed),
 // hatched, its outer edge a break line.
-void HubWall(GraphicSession& p, Extended b, Extended rf, Extended w) {
+void HubWall(DrawingContext& p, Extended b, Extended rf, Extended w) {
   HatchReset(p);
   HatchPoint(p, 0, rf + w);
   HatchPoint(p, 0, rf);
@@ -200,7 +200,7 @@ ViewBox HubViewExtents(const model::SpecState& s, const base::NumberFormat& nf, 
   return box;
 }
 
-void HubView(GraphicSession& p, Extended scale) {
+void HubView(DrawingContext& p, Extended scale) {
   const model::SpecState& s = p.connection;
   const base::NumberFormat& nf = p.fmt();
   const Extended k = 1 / scale;

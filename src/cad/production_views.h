@@ -36,24 +36,24 @@ RootTolerance RootDiameterTolerance(const model::SpecState& s, const base::Numbe
                                     int part);
 
 // The two lines of a cylinder of diameter d about the axis y = yc, from x1 to x2.
-void CylinderLines(GraphicSession& p, Extended x1, Extended yc, Extended x2, Extended d);
+void CylinderLines(DrawingContext& p, Extended x1, Extended yc, Extended x2, Extended d);
 // The two lines of a cone from diameter d1 at x1 to d2 at x2.
-void ConeLines(GraphicSession& p, Extended x1, Extended yc, Extended x2, Extended d1, Extended d2);
+void ConeLines(DrawingContext& p, Extended x1, Extended yc, Extended x2, Extended d1, Extended d2);
 // A line across the axis at x over the diameter d.
-void CrossLine(GraphicSession& p, Extended x, Extended yc, Extended d);
+void CrossLine(DrawingContext& p, Extended x, Extended yc, Extended d);
 // A freehand break line from (x1, y1) to (x2, y2): five inner points displaced at right angles
 // by up to 2a either way, drawn from the program's random source. With add, its seven points
 // also go into the hatch polygon.
-void BreakLine(GraphicSession& p, bool add, Extended x1, Extended y1, Extended x2, Extended y2,
+void BreakLine(DrawingContext& p, bool add, Extended x1, Extended y1, Extended x2, Extended y2,
                Extended a);
 
 // "WLSTUMP": the hatched break symbol of the solid shaft end, for the shaft's tip diameter.
-void ShaftEndSymbol(GraphicSession& p);
+void ShaftEndSymbol(DrawingContext& p);
 // "WELLE": the shaft along x with its end symbol, toothed length, chamfer and diameters, all
 // dimensioned, and its designation below; texts and dimension spacing for the sheet scale.
-void ShaftView(GraphicSession& p, Extended scale);
+void ShaftView(DrawingContext& p, Extended scale);
 // "NABE": the hub along x with its hatched wall, bore, root and outside diameter and its
 // length dimensioned, and its designation below.
-void HubView(GraphicSession& p, Extended scale);
+void HubView(DrawingContext& p, Extended scale);
 
 }  // namespace kv40::cad

@@ -15,13 +15,13 @@ constexpr std::size_t kMaxTextChars = 254;
 
 }  // namespace
 
-bool Header(GraphicSession& p, Extended xmin, Extended ymin, Extended xmax, Extended ymax) {
+bool Header(DrawingContext& p, Extended xmin, Extended ymin, Extended xmax, Extended ymax) {
   if (p.graphic.Header(xmin, ymin, xmax, ymax)) return true;
   p.cancel = true;
   return false;
 }
 
-bool SetWindow(GraphicSession& p, bool iso, bool border, Extended vpLeft, Extended vpBottom,
+bool SetWindow(DrawingContext& p, bool iso, bool border, Extended vpLeft, Extended vpBottom,
                Extended vpRight, Extended vpTop, Extended xmin, Extended ymin, Extended xmax,
                Extended ymax) {
   if (p.graphic.SetWindow(iso, border, vpLeft, vpBottom, vpRight, vpTop, xmin, ymin, xmax, ymax)) {
@@ -31,11 +31,11 @@ bool SetWindow(GraphicSession& p, bool iso, bool border, Extended vpLeft, Extend
   return false;
 }
 
-void OutTextXY(GraphicSession& p, Extended x, Extended y, const std::string& text) {
+void OutTextXY(DrawingContext& p, Extended x, Extended y, const std::string& text) {
   p.graphic.OutTextXY(x, y, base::CharCount(text) > kMaxTextChars ? std::string() : text);
 }
 
-void DrawLogo(GraphicSession& p) {
+void DrawLogo(DrawingContext& p) {
   p.graphic.Clear();
   if (!p.graphic.DrawLogo()) p.cancel = true;
   p.graphic.ClearViewPort();

@@ -10,16 +10,16 @@
 namespace kv40::cad {
 
 // Starts a drawing in the world window; a window without width or height sets p.cancel.
-bool Header(GraphicSession& p, Extended xmin, Extended ymin, Extended xmax, Extended ymax);
-bool SetWindow(GraphicSession& p, bool iso, bool border, Extended vpLeft, Extended vpBottom,
+bool Header(DrawingContext& p, Extended xmin, Extended ymin, Extended xmax, Extended ymax);
+bool SetWindow(DrawingContext& p, bool iso, bool border, Extended vpLeft, Extended vpBottom,
                Extended vpRight, Extended vpTop, Extended xmin, Extended ymin, Extended xmax,
                Extended ymax);
 
 // Text with its lower left corner at (x, y); a text of 255 characters or more is drawn empty.
-void OutTextXY(GraphicSession& p, Extended x, Extended y, const std::string& text);
+void OutTextXY(DrawingContext& p, Extended x, Extended y, const std::string& text);
 
 // Clears the window and shows the program's logo.
-void DrawLogo(GraphicSession& p);
+void DrawLogo(DrawingContext& p);
 
 void ShowMessage(GraphicSession& p, const std::string& text);
 

@@ -20,7 +20,7 @@ ScreenLayerStyle LayerStyle(const model::Config& c, int layer) {
   return s;
 }
 
-ScreenOutput::ScreenOutput(GraphicSession& p) : p_(p) {
+ScreenOutput::ScreenOutput(DrawingContext& p) : p_(p) {
   g().Clear();
   g().SetWaitCursor();
 }

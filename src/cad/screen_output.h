@@ -20,7 +20,7 @@ ScreenLayerStyle LayerStyle(const model::Config& c, int layer);
 class ScreenOutput final : public CadOutput {
  public:
   // Clears the window and shows the busy cursor.
-  explicit ScreenOutput(GraphicSession& p);
+  explicit ScreenOutput(DrawingContext& p);
 
   void Limits(Extended xmin, Extended ymin, Extended xmax, Extended ymax) override;
   void Layer(int layer) override;
@@ -49,7 +49,7 @@ class ScreenOutput final : public CadOutput {
 
  private:
   GraphicState& g() { return p_.graphic; }
-  GraphicSession& p_;
+  DrawingContext& p_;
 };
 
 }  // namespace kv40::cad

@@ -44,7 +44,7 @@ constexpr Extended kNarrowest = 0.4L;  // the narrowest advance, a fraction of t
 
 // A text of the sheet's height (or more) that fits its field: narrower than `advance` a
 // character where the field asks for it, never lower. Free of the kernel's justification.
-void FieldText(GraphicSession& p, const std::string& text, Extended x, Extended y, Extended room,
+void FieldText(DrawingContext& p, const std::string& text, Extended x, Extended y, Extended room,
                Extended height = kSheetTextHeight, Extended advance = 2, Extended angle = 0) {
   const auto n = static_cast<Extended>(base::CharCount(text));
   if (n == 0) return;
@@ -53,7 +53,7 @@ void FieldText(GraphicSession& p, const std::string& text, Extended x, Extended 
   CadText(p, text, x, y);
 }
 
-void Grid(GraphicSession& p) {
+void Grid(DrawingContext& p) {
   CadLayer(p, 5);
   CadRectangle(p, 18, 5, 205, 292);
   CadLine(p, 18, 43, 205, 43);
@@ -71,7 +71,7 @@ std::string ReleaseLabel(const model::Config& c) {
   return c.titleBlockText.empty() ? "Frei" : c.titleBlockText;
 }
 
-void FixedTexts(GraphicSession& p) {
+void FixedTexts(DrawingContext& p) {
   FieldText(p, "Zust.", 19, 6, 7.5L);
   FieldText(p, "Änderung", 27, 6, 24.5L);
   FieldText(p, "Datum", 53, 6, 11.5L);
@@ -86,14 +86,14 @@ void FixedTexts(GraphicSession& p) {
   FieldText(p, "Bl.", 200, 10.4L, 4.5L);
 }
 
-void ProtectionNotices(GraphicSession& p) {
+void ProtectionNotices(DrawingContext& p) {
   for (int i = 0; i < 5; ++i) {
     FieldText(p, kNoticeEnglish[i], kNoticeX[i], 10, kNoticeLength, kSheetTextHeight, 2, 90);
     FieldText(p, kNoticeGerman[i], kNoticeX[i], 155, kNoticeLength, kSheetTextHeight, 2, 90);
   }
 }
 
-void DrawingInfo(GraphicSession& p) {
+void DrawingInfo(DrawingContext& p) {
   const model::DrawingInfo& d = p.docu.drawingInfo;
   const struct {
     const std::string& date;
@@ -109,7 +109,7 @@ void DrawingInfo(GraphicSession& p) {
   }
 }
 
-void ChangeList(GraphicSession& p) {
+void ChangeList(DrawingContext& p) {
   const auto rows = TitleBlockChangeRows(p.docu, p.config.titleBlockOption);
   if (rows.empty()) return;
   CadLayer(p, 3);
@@ -121,7 +121,7 @@ void ChangeList(GraphicSession& p) {
   }
 }
 
-void Names(GraphicSession& p, const TitleBlockTexts& t) {
+void Names(DrawingContext& p, const TitleBlockTexts& t) {
   CadLayer(p, 5);
   FieldText(p, t.name, 120, 32.5L, 84, 5, 4);
   FieldText(p, t.number, 120, 12, 71, 5, 4);
@@ -130,7 +130,7 @@ void Names(GraphicSession& p, const TitleBlockTexts& t) {
 
 // The sheet's scale, the part's material and the general tolerances, in the fields below
 // the drawing information.
-void ScaleMaterialTolerances(GraphicSession& p, const TitleBlockTexts& t) {
+void ScaleMaterialTolerances(DrawingContext& p, const TitleBlockTexts& t) {
   CadLayer(p, 3);
   FieldText(p, "Werkstoff", 74, 18.6L, 41);
   FieldText(p, t.material, 74, 14.4L, 41);
@@ -144,7 +144,7 @@ void ScaleMaterialTolerances(GraphicSession& p, const TitleBlockTexts& t) {
 
 // The input file's name in the sheet's bottom margin, as much of its end as fits beside the
 // date and time.
-void Footer(GraphicSession& p) {
+void Footer(DrawingContext& p) {
   const auto& hide = p.config.titleBlockFlags;  // signature line, file name, date, logo
   CadLayer(p, 3);
   Extended room = 205 - 18;
@@ -156,7 +156,7 @@ void Footer(GraphicSession& p) {
     room -= width + 3;
   }
   if (!hide[1]) {
-    std::string file = p.currentFile.empty() ? "" : model::InputFilePath(p, p.currentFile);
+    std::string file = p.currentFile.empty() ? "" : model::InputFilePath(p.dataDir, p.currentFile);
     file = base::CutChars(file, kFooterFileChars);
     const auto fits = static_cast<std::size_t>(room / (kNarrowest * kSheetTextHeight));
     const std::size_t n = base::CharCount(file);
@@ -172,7 +172,7 @@ void Footer(GraphicSession& p) {
 
 // The free texts of the drawing information; a height of 0 keeps the style in force, and no
 // text is lower than the sheet's texts.
-void FreeTexts(GraphicSession& p) {
+void FreeTexts(DrawingContext& p) {
   const model::DrawingInfo& d = p.docu.drawingInfo;
   const int n = std::clamp(d.drawingTextCount, 0, model::kMaxDrawingTexts);
   for (int i = 0; i < n; ++i) {
@@ -203,7 +203,7 @@ std::vector<ChangeRow> TitleBlockChangeRows(const model::DocuData& docu, int sty
   return rows;
 }
 
-void TitleBlock(GraphicSession& p, const TitleBlockTexts& t) {
+void TitleBlock(DrawingContext& p, const TitleBlockTexts& t) {
   CadLogoMode(p, 2);
   Grid(p);
   FixedTexts(p);

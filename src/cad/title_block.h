@@ -39,6 +39,6 @@ struct TitleBlockTexts {
 };
 
 // The whole sheet frame, drawn into the current block; also turns the corner logos off.
-void TitleBlock(GraphicSession& p, const TitleBlockTexts& t);
+void TitleBlock(DrawingContext& p, const TitleBlockTexts& t);
 
 }  // namespace kv40::cad

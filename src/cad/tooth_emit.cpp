@@ -7,12 +7,12 @@
 
 namespace kv40::cad {
 
-void FailDrawing(GraphicSession& p, const std::string& text) {
+void FailDrawing(DrawingContext& p, const std::string& text) {
   p.drawing.messages.Add(text);
   p.cancel = true;
 }
 
-void EmitFigure(GraphicSession& p, const calc::Figure& figure) {
+void EmitFigure(DrawingContext& p, const calc::Figure& figure) {
   if (!figure.ok()) {
     FailDrawing(p, figure.failure);
     return;
@@ -40,7 +40,7 @@ void EmitFigure(GraphicSession& p, const calc::Figure& figure) {
   }
 }
 
-void DefineBlock(GraphicSession& p, const std::string& name, const calc::Figure& figure) {
+void DefineBlock(DrawingContext& p, const std::string& name, const calc::Figure& figure) {
   if (!figure.ok()) {
     FailDrawing(p, figure.failure);
     return;
@@ -50,7 +50,7 @@ void DefineBlock(GraphicSession& p, const std::string& name, const calc::Figure&
   CadEndBlock(p);
 }
 
-void InsertEach(GraphicSession& p, const std::string& name,
+void InsertEach(DrawingContext& p, const std::string& name,
                 const std::vector<calc::Placement>& places) {
   for (const calc::Placement& at : places) {
     if (p.cancel) return;

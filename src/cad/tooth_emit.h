@@ -11,13 +11,13 @@ namespace kv40::cad {
 
 // Draws the figure's entities on their layers; a figure that could not be built records its
 // failure for the drawing and cancels it instead.
-void EmitFigure(GraphicSession& p, const calc::Figure& figure);
+void EmitFigure(DrawingContext& p, const calc::Figure& figure);
 // The figure as block `name`.
-void DefineBlock(GraphicSession& p, const std::string& name, const calc::Figure& figure);
+void DefineBlock(DrawingContext& p, const std::string& name, const calc::Figure& figure);
 // Block `name` at each placement, scale 1, on the layer in force.
-void InsertEach(GraphicSession& p, const std::string& name,
+void InsertEach(DrawingContext& p, const std::string& name,
                 const std::vector<calc::Placement>& places);
 // Records a failure of the drawing (not of the calculation) and cancels the drawing.
-void FailDrawing(GraphicSession& p, const std::string& text);
+void FailDrawing(DrawingContext& p, const std::string& text);
 
 }  // namespace kv40::cad

@@ -54,7 +54,7 @@ std::vector<DiameterMark> DiameterMarks(const calc::ToothGear& g, const model::T
   return m;
 }
 
-void DrawDiameterArcs(GraphicSession& p, const calc::ToothGear& g,
+void DrawDiameterArcs(DrawingContext& p, const calc::ToothGear& g,
                       const std::vector<DiameterMark>& marks, const std::string& suffix,
                       const std::vector<Segment>& drawn) {
   const DrawingState& d = p.drawing;
@@ -79,7 +79,7 @@ void DrawDiameterArcs(GraphicSession& p, const calc::ToothGear& g,
   DrawLabelledArcs(p, arcs, h, w, {d.DrawXMin, d.DrawYMin, d.DrawXMax, d.DrawYMax}, drawn);
 }
 
-void DrawLabelledArcs(GraphicSession& p, const std::vector<ArcLabel>& arcs, Extended height,
+void DrawLabelledArcs(DrawingContext& p, const std::vector<ArcLabel>& arcs, Extended height,
                       Extended width, const LabelFrame& frame, const std::vector<Segment>& drawn) {
   const TextSize size{height, p.config.cadTextWidthFactor * width};
   const std::vector<Extended> opened = ArcLabelOpenings(arcs, size, frame, drawn);
@@ -143,7 +143,7 @@ void AddSegments(std::vector<Segment>& out, const calc::Figure& f,
   }
 }
 
-void DrawDiameterCircles(GraphicSession& p, const std::vector<DiameterMark>& marks, Extended xc,
+void DrawDiameterCircles(DrawingContext& p, const std::vector<DiameterMark>& marks, Extended xc,
                          Extended yc) {
   for (const DiameterMark& m : marks) {
     if (p.cancel) return;
@@ -155,13 +155,13 @@ void DrawDiameterCircles(GraphicSession& p, const std::vector<DiameterMark>& mar
 
 namespace {
 
-std::string ListLine(const GraphicSession& p, const DiameterMark& m, const std::string& suffix) {
+std::string ListLine(const DrawingInputs& p, const DiameterMark& m, const std::string& suffix) {
   return m.label + suffix + " = " + base::FormatLengthDec(p.fmt(), 3, std::fabs(m.diameter));
 }
 
 }  // namespace
 
-void ListDiameters(GraphicSession& p, const std::vector<DiameterMark>& marks,
+void ListDiameters(DrawingContext& p, const std::vector<DiameterMark>& marks,
                    const std::string& suffix, Extended x, Extended y, Extended h) {
   CadTextStyle(p, 2, 0, h, 0.8L * h);
   CadMoveTo(p, x, y);
@@ -173,7 +173,7 @@ void ListDiameters(GraphicSession& p, const std::vector<DiameterMark>& marks,
   CadLayer(p, 0);
 }
 
-Extended ListWidth(const GraphicSession& p, const std::vector<DiameterMark>& marks,
+Extended ListWidth(const DrawingInputs& p, const std::vector<DiameterMark>& marks,
                    const std::string& suffix, Extended h) {
   std::size_t longest = 0;
   for (const DiameterMark& m : marks) {

@@ -29,25 +29,25 @@ std::vector<DiameterMark> DiameterMarks(const calc::ToothGear& g, const model::T
 // with the label and `suffix`; an arc that would leave the limits ends at their edge, and an
 // arc whose label would crowd another label, cross an arc or a line of `drawn` is shorter.
 // Layer 0 afterwards.
-void DrawDiameterArcs(GraphicSession& p, const calc::ToothGear& g,
+void DrawDiameterArcs(DrawingContext& p, const calc::ToothGear& g,
                       const std::vector<DiameterMark>& marks, const std::string& suffix,
                       const std::vector<Segment>& drawn);
 // The arcs, each shortened where its label needs it (ArcLabelOpenings) and labelled, texts of
 // the given height and width; layer 0 afterwards.
-void DrawLabelledArcs(GraphicSession& p, const std::vector<ArcLabel>& arcs, Extended height,
+void DrawLabelledArcs(DrawingContext& p, const std::vector<ArcLabel>& arcs, Extended height,
                       Extended width, const LabelFrame& frame, const std::vector<Segment>& drawn);
 // The pieces of a figure drawn at each placement; arcs and bulges in pieces of 10 degrees at
 // most.
 void AddSegments(std::vector<Segment>& out, const calc::Figure& f,
                  const std::vector<calc::Placement>& at);
 // Full circles about (xc, yc); layer 0 afterwards.
-void DrawDiameterCircles(GraphicSession& p, const std::vector<DiameterMark>& marks, Extended xc,
+void DrawDiameterCircles(DrawingContext& p, const std::vector<DiameterMark>& marks, Extended xc,
                          Extended yc);
 // "dw = 48.000" and so on, one line each from the cursor (x, y) downwards, text height h.
-void ListDiameters(GraphicSession& p, const std::vector<DiameterMark>& marks,
+void ListDiameters(DrawingContext& p, const std::vector<DiameterMark>& marks,
                    const std::string& suffix, Extended x, Extended y, Extended h);
 // The length of the longest line ListDiameters writes.
-Extended ListWidth(const GraphicSession& p, const std::vector<DiameterMark>& marks,
+Extended ListWidth(const DrawingInputs& p, const std::vector<DiameterMark>& marks,
                    const std::string& suffix, Extended h);
 
 }  // namespace kv40::cad

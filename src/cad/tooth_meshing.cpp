@@ -21,13 +21,14 @@ struct Pair {
   calc::Figure shaftTooth, hubTooth;  // the outlines of the blocks EVOLV1 and EVOLV2
 };
 
-std::optional<Pair> Gears(GraphicSession& p) {
+// Both gears and their tooth outlines; nullopt (the failure recorded, the drawing cancelled)
+// when a gear cannot be made.
+std::optional<Pair> Gears(DrawingContext& p) {
   const model::SpecState& s = p.connection;
   Pair g{calc::MakeToothGear(s, 1, s.xem[1]), calc::MakeToothGear(s, 2, s.xem[2]), {}, {}};
   for (const calc::ToothGear* x : {&g.shaft, &g.hub}) {
     if (!x->failure.empty()) {
       FailDrawing(p, x->failure);
-      ShowDrawingFailure(p);
       return std::nullopt;
     }
   }
@@ -62,7 +63,7 @@ void Begin(GraphicSession& p, const CadTarget& target, Extended xmin, Extended y
   DefineBlock(p, "EVOLV2", OnHubLayer(g.hubTooth));
 }
 
-void StartEntities(GraphicSession& p) {
+void StartEntities(DrawingContext& p) {
   CadEndSection(p);
   CadEntities(p);
   CadLayer(p, 0);
@@ -75,7 +76,7 @@ void Finish(GraphicSession& p) {
 }
 
 // The data of the meshing: general lines, then six lines for each part.
-std::vector<std::string> MeshingData(const GraphicSession& p, const Pair& g) {
+std::vector<std::string> MeshingData(const DrawingInputs& p, const Pair& g) {
   const model::SpecState& s = p.connection;
   const base::NumberFormat& nf = p.fmt();
   const std::string deg = base::AngleUnit(nf);
@@ -104,7 +105,10 @@ std::vector<std::string> MeshingData(const GraphicSession& p, const Pair& g) {
 
 void DrawMeshing(GraphicSession& p, const CadTarget& target) {
   const auto g = Gears(p);
-  if (!g) return;
+  if (!g) {
+    ShowDrawingFailure(p);
+    return;
+  }
   const model::SpecState& s = p.connection;
   const Extended m = s.mn, a = s.aCad;
   // two pitches either side hold the four hub teeth
@@ -176,7 +180,10 @@ void DrawMeshing(GraphicSession& p, const CadTarget& target) {
 
 void DrawPair(GraphicSession& p, const CadTarget& target) {
   const auto g = Gears(p);
-  if (!g) return;
+  if (!g) {
+    ShowDrawingFailure(p);
+    return;
+  }
   const model::SpecState& s = p.connection;
   const Extended m = s.mn, a = s.aCad;
   const Extended e =

@@ -16,7 +16,7 @@ inline constexpr std::uintmax_t kMaxPlotFileBytes = 8u << 20;
 // The interpreter's canvas on the graphic window: pens become palette colours.
 class GraphicCanvas final : public HpglCanvas {
  public:
-  explicit GraphicCanvas(cad::GraphicSession& p) : p_(p) {}
+  explicit GraphicCanvas(cad::DrawingContext& p) : p_(p) {}
   void Line(Extended x1, Extended y1, Extended x2, Extended y2, int pen) override;
   void Circle(Extended xc, Extended yc, Extended r, int pen) override;
   void Arc(Extended xc, Extended yc, Extended a1, Extended a2, Extended r, int pen) override;
@@ -24,7 +24,7 @@ class GraphicCanvas final : public HpglCanvas {
              Extended width, int pen) override;
 
  private:
-  cad::GraphicSession& p_;
+  cad::DrawingContext& p_;
 };
 
 // Interprets the plot file into the graphic window. A file that cannot be read: the message

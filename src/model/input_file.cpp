@@ -119,8 +119,12 @@ FileNameParts SplitFileName(std::string_view path) {
 }
 
 std::string InputFilePath(const Session& p, const std::string& name) {
+  return InputFilePath(p.dataDir, name);
+}
+
+std::string InputFilePath(const std::string& dataDir, const std::string& name) {
   if (name.find('.') != std::string::npos) return name;
-  return base::AddBackslash(p.dataDir) + name + "." + kFileExt;
+  return base::AddBackslash(dataDir) + name + "." + kFileExt;
 }
 
 void CheckOutputFile(Session& p, const std::string& path, bool askOverwrite) {

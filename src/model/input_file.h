@@ -25,6 +25,8 @@ FileNameParts SplitFileName(std::string_view path);
 // The path of an input file: a name with "." is a path already, any other name is completed
 // with the data folder and the extension "k40".
 std::string InputFilePath(const Session& p, const std::string& name);
+// The same with the data folder given.
+std::string InputFilePath(const std::string& dataDir, const std::string& name);
 
 // The path to write to for name (empty: a save dialog, which also sets the data folder and
 // currentFile), checked with CheckOutputFile. Empty and p.cancel when refused.
