@@ -28,14 +28,13 @@ class SvgCanvas final : public help::HpglCanvas {
       Circle(xc, yc, r, pen);
       return;
     }
-    const double xs =
-        static_cast<double>(static_cast<double>(xc) + static_cast<double>(r) * std::cos(a1 * rad));
-    const double ys =
-        static_cast<double>(static_cast<double>(yc) + static_cast<double>(r) * std::sin(a1 * rad));
-    const double xe =
-        static_cast<double>(static_cast<double>(xc) + static_cast<double>(r) * std::cos(a2 * rad));
-    const double ye =
-        static_cast<double>(static_cast<double>(yc) + static_cast<double>(r) * std::sin(a2 * rad));
+    // centre and radius rounded as the SVG writes them; the ends computed in long double
+    const double x = static_cast<double>(xc), y = static_cast<double>(yc);
+    const double radius = static_cast<double>(r);
+    const auto xs = static_cast<double>(x + radius * std::cos(a1 * rad));
+    const auto ys = static_cast<double>(y + radius * std::sin(a1 * rad));
+    const auto xe = static_cast<double>(x + radius * std::cos(a2 * rad));
+    const auto ye = static_cast<double>(y + radius * std::sin(a2 * rad));
     // y runs downwards in SVG: counter-clockwise on paper is sweep flag 0
     body_ += "<path d=\"M " + N(xs) + " " + N(Y(ys)) + " A " + N(r) + " " + N(r) + " 0 " +
              (a2 - a1 > 180 ? "1" : "0") + " 0 " + N(xe) + " " + N(Y(ye)) +

@@ -21,7 +21,6 @@ struct GraphicSession : virtual model::Session {
   // What the session's drawings see of it: a drawing that takes a DrawingContext (or only
   // its DrawingInputs) is handed the session itself.
   operator DrawingContext&() { return context_; }  // NOLINT(google-explicit-constructor)
-  operator const DrawingContext&() const { return context_; }  // NOLINT
 
  private:
   DrawingContext context_{*this, graphic, drawing};

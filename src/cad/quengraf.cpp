@@ -41,10 +41,6 @@ void DrawLogo(DrawingContext& p) {
   p.graphic.ClearViewPort();
 }
 
-void ShowMessage(GraphicSession& p, const std::string& text) {
-  model::ShowInfo(p, text);
-}
-
 bool CheckFileReadable(GraphicSession& p, const std::string& name) {
   if (const int fd = base::OpenRegularFile(name); fd >= 0) {
     ::close(fd);

@@ -21,8 +21,6 @@ void OutTextXY(DrawingContext& p, Extended x, Extended y, const std::string& tex
 // Clears the window and shows the program's logo.
 void DrawLogo(DrawingContext& p);
 
-void ShowMessage(GraphicSession& p, const std::string& text);
-
 // True when the file can be opened for reading; otherwise the message "<name> nicht
 // gefunden !" and p.cancel.
 bool CheckFileReadable(GraphicSession& p, const std::string& name);
