@@ -112,13 +112,15 @@ std::vector<Vertex> FilletCircleRoot(const ToothGear& g, int n, Figure& fig) {
   return v;
 }
 
-Extended SegmentDistance(Point2 p, Point2 a, Point2 b) {
+// The square of the distance of p from the segment ab.
+Extended SegmentDistanceSquared(Point2 p, Point2 a, Point2 b) {
   const Extended dx = b.x - a.x, dy = b.y - a.y;
   const Extended len2 = dx * dx + dy * dy;
   const Extended t =
       len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, Extended{0}, Extended{1})
                : 0;
-  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+  const Extended ex = p.x - a.x - t * dx, ey = p.y - a.y - t * dy;
+  return ex * ex + ey * ey;
 }
 
 // Whether some point lies farther than tol from every segment of the path (a path of fewer
@@ -126,12 +128,14 @@ Extended SegmentDistance(Point2 p, Point2 a, Point2 b) {
 // near the last point is tried first.
 bool AnyPointFartherThan(const std::vector<Point2>& points, const std::vector<Point2>& path,
                          Extended tol) {
+  const Extended tol2 = tol * tol;  // squares compared: no root per point and segment
   std::size_t near = 0;
   for (const Point2& p : points) {
-    if (near + 1 < path.size() && SegmentDistance(p, path[near], path[near + 1]) <= tol) continue;
+    if (near + 1 < path.size() && SegmentDistanceSquared(p, path[near], path[near + 1]) <= tol2)
+      continue;
     bool close = false;
     for (std::size_t k = 0; k + 1 < path.size() && !close; ++k) {
-      if (SegmentDistance(p, path[k], path[k + 1]) <= tol) {
+      if (SegmentDistanceSquared(p, path[k], path[k + 1]) <= tol2) {
         near = k;
         close = true;
       }
