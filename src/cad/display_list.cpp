@@ -2,8 +2,10 @@
 #include "cad/display_list.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "base/check.h"
 
@@ -106,7 +108,9 @@ bool RoundToRecordFast(double value, double& rounded) {
     rounded = value;
     return true;
   }
-  int e = static_cast<int>(std::floor(std::log10(magnitude)));
+  // the decade from the binary exponent: floor(k log10 2) is e or e - 1 for 2^k <= |value|
+  const int k = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+  int e = (k * 78913) >> 18;
   if (e < -14 || e > 28) return false;  // one step either way keeps the powers exact
   double scaled = Shifted(magnitude, 7 - e);
   if (scaled < 1e7) {
