@@ -247,12 +247,13 @@ void Thh::UpdateTitle() {
   if (QAction* sep = actions_.value(kRecentSeparatorName)) {
     sep->setVisible(!p_.recentFiles[0].empty());
   }
+  const std::vector<std::string> captions = MenuCaptions(p_);  // once for the four items
   for (int i = 1; i <= 4; ++i) {
     QAction* a = actions_.value(kRecentItemNames[i - 1]);
     const std::string& path = p_.recentFiles[static_cast<std::size_t>(i - 1)];
     if (a == nullptr) continue;
     a->setVisible(!path.empty());
-    a->setText(Q(MenuCaption(p_, kRecentItemNames[i - 1])));
+    a->setText(Q(MenuCaption(captions, kRecentItemNames[i - 1])));
   }
 }
 
