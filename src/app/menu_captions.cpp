@@ -135,4 +135,12 @@ std::string MenuCaption(const Program& p, const std::string& name) {
   return {};
 }
 
+std::string MenuCaption(const std::vector<std::string>& captions, const std::string& name) {
+  const auto table = CommandTable();
+  for (std::size_t i = 0; i < table.size() && i < captions.size(); ++i) {
+    if (table[i].name == name) return captions[i];
+  }
+  return {};
+}
+
 }  // namespace kv40::app

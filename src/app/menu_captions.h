@@ -19,5 +19,7 @@ std::vector<std::string> MenuCaptions(const Program& p);
 // The caption of the entry with this object name as MenuCaptions gives it; "" when there is
 // no such entry.
 std::string MenuCaption(const Program& p, const std::string& name);
+// The same from captions MenuCaptions made (several items, one pass over the table).
+std::string MenuCaption(const std::vector<std::string>& captions, const std::string& name);
 
 }  // namespace kv40::app

@@ -2,8 +2,10 @@
 #include "cad/display_list.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "base/check.h"
 
@@ -81,12 +83,58 @@ bool IsIntegerField(RecordCode code, int index) {
   }
 }
 
+namespace {
+
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// |value| * 10^shift in one rounding (shift within the exact powers).
+double Shifted(double magnitude, int shift) {
+  return shift >= 0 ? magnitude * kExactPowers[static_cast<std::size_t>(shift)]
+                    : magnitude / kExactPowers[static_cast<std::size_t>(-shift)];
+}
+
+// RoundToRecord without the text where that gives the same double: with e the decade of
+// |value|, the eight digits are the integer q nearest to |value| * 10^(7 - e), and
+// q * 10^(e - 7) in one operation is what reading the digits back gives (q and the power are
+// exact, the result rounded once).
+// The scaled value carries an error far below 1e-6, so only a value that lies that close to
+// halfway between two digit strings takes the text path. False: take the text path.
+bool RoundToRecordFast(double value, double& rounded) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0) {
+    rounded = value;
+    return true;
+  }
+  // the decade from the binary exponent: floor(k log10 2) is e or e - 1 for 2^k <= |value|
+  const int k = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+  int e = (k * 78913) >> 18;
+  if (e < -14 || e > 28) return false;  // one step either way keeps the powers exact
+  double scaled = Shifted(magnitude, 7 - e);
+  if (scaled < 1e7) {
+    scaled = Shifted(magnitude, 7 - --e);
+  } else if (scaled >= 1e8) {
+    scaled = Shifted(magnitude, 7 - ++e);
+  }
+  if (scaled < 1e7 || scaled >= 1e8) return false;
+  // 1e8 (all nines rounded up) is the next power of ten, as the text has it too
+  const double q = std::nearbyint(scaled);
+  if (std::fabs(std::fabs(scaled - q) - 0.5) < 1e-6) return false;
+  rounded = std::copysign(Shifted(q, e - 7), value);
+  return true;
+}
+
+}  // namespace
+
 double RoundToRecord(double value) {
   if (!std::isfinite(value)) return value;
+  double rounded = value;
+  if (RoundToRecordFast(value, rounded)) return rounded;
   std::array<char, 40> buf{};
   const auto res =
       std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 7);
-  double rounded = value;
   std::from_chars(buf.data(), res.ptr, rounded);
   return rounded;
 }

@@ -112,27 +112,36 @@ std::vector<Vertex> FilletCircleRoot(const ToothGear& g, int n, Figure& fig) {
   return v;
 }
 
-Extended SegmentDistance(Point2 p, Point2 a, Point2 b) {
+// The square of the distance of p from the segment ab.
+Extended SegmentDistanceSquared(Point2 p, Point2 a, Point2 b) {
   const Extended dx = b.x - a.x, dy = b.y - a.y;
   const Extended len2 = dx * dx + dy * dy;
   const Extended t =
       len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, Extended{0}, Extended{1})
                : 0;
-  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+  const Extended ex = p.x - a.x - t * dx, ey = p.y - a.y - t * dy;
+  return ex * ex + ey * ey;
 }
 
 // Whether some point lies farther than tol from every segment of the path (a path of fewer
-// than two points is far from everything). Both run from the root upwards, so the segment
-// near the last point is tried first.
+// than two points is far from everything). Both run from the root upwards, so the segments are
+// tried outwards from the one the last point was near.
 bool AnyPointFartherThan(const std::vector<Point2>& points, const std::vector<Point2>& path,
                          Extended tol) {
+  const Extended tol2 = tol * tol;  // squares compared: no root per point and segment
+  const std::size_t segments = path.size() < 2 ? 0 : path.size() - 1;
+  auto closeTo = [&](const Point2& p, std::size_t k) {
+    return SegmentDistanceSquared(p, path[k], path[k + 1]) <= tol2;
+  };
   std::size_t near = 0;
   for (const Point2& p : points) {
-    if (near + 1 < path.size() && SegmentDistance(p, path[near], path[near + 1]) <= tol) continue;
     bool close = false;
-    for (std::size_t k = 0; k + 1 < path.size() && !close; ++k) {
-      if (SegmentDistance(p, path[k], path[k + 1]) <= tol) {
-        near = k;
+    for (std::size_t d = 0; !close && (d <= near || near + d < segments); ++d) {
+      if (near + d < segments && closeTo(p, near + d)) {
+        near += d;
+        close = true;
+      } else if (d > 0 && d <= near && closeTo(p, near - d)) {
+        near -= d;
         close = true;
       }
     }

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +97,61 @@ TEST(DisplayList, RecordingRules) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Recorded(c.draw), c.expected);
+  }
+}
+
+// The value the text form keeps: eight significant digits written and read back.
+double ThroughText(double value) {
+  std::array<char, 40> buf{};
+  const auto res =
+      std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 7);
+  double read = value;
+  std::from_chars(buf.data(), res.ptr, read);
+  return read;
+}
+
+// Rounding to the record's digits takes a short cut past the text; it must give the very
+// double the text gives, ties and decade changes included.
+TEST(DisplayList, RoundingToEightDigitsIsThatOfTheTextForm) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -2.5,
+                                1.23456785,  // halfway in decimal, not in binary
+                                0.125000005,
+                                12345678.5,  // exactly halfway
+                                12345677.5,
+                                99999999.5,  // rounds up into the next decade
+                                9.99999995,
+                                9.999999949999,
+                                0.0999999995,
+                                1e-15,
+                                1e-16,
+                                3e-310,  // subnormal
+                                1e22,
+                                1e28,
+                                1e29,
+                                1e300,
+                                std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  for (int k = -20; k <= 32; ++k) {
+    const double p = std::pow(10.0, k);
+    for (double v : {p, 9.99999995 * p, 5.00000005 * p})
+      for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)})
+        values.push_back(w);
+  }
+  std::mt19937_64 random(5482);
+  std::uniform_real_distribution<double> mantissa(-10, 10), decade(-18, 31);
+  for (int i = 0; i < 100000; ++i)
+    values.push_back(mantissa(random) * std::pow(10.0, decade(random)));
+  for (double v : values) {
+    const double text = ThroughText(v);
+    const double rounded = RoundToRecord(v);
+    if (std::isnan(v)) {
+      EXPECT_TRUE(std::isnan(rounded));
+      continue;
+    }
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(rounded), std::bit_cast<std::uint64_t>(text)) << v;
   }
 }
 

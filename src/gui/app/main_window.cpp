@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "app/captions.h"
 #include "app/command_table.h"
@@ -87,7 +88,8 @@ Thh::Thh(Program& p, app::QtUi& ui) : TFquengra(p), p_(p), ui_(ui) {
   statusBar()->addPermanentWidget(messagesButton_);
   statusBar()->setSizeGripEnabled(false);
   ApplyCaptions();
-  tableBrowser_ = new tables::gui::Tdbf4(p_, BrowserCaptions(p_), this);
+  lazyBrowser_.captions = BrowserCaptions(p_);
+  p_.tables.browser = &lazyBrowser_;
   helpImages_ = std::make_unique<help::gui::TForm_hilfebild>(p_, this);
   p_.help.imageWindow = helpImages_.get();
   // the plot program chosen as CAD device: its option dialog edits the command line
@@ -99,9 +101,11 @@ Thh::Thh(Program& p, app::QtUi& ui) : TFquengra(p), p_(p), ui_(ui) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().topLeft());
   }
+  if (!pendingHints_.empty()) ClientArea()->installEventFilter(this);
 }
 
 Thh::~Thh() {
+  if (p_.tables.browser == &lazyBrowser_) p_.tables.browser = nullptr;
   if (p_.help.imageWindow == helpImages_.get()) p_.help.imageWindow = nullptr;
   p_.drawing.plotDialog = nullptr;
   ui_.SetParent(nullptr);
@@ -122,6 +126,30 @@ void Thh::FormShowStart() {
   }
 }
 
+bool Thh::LazyTableBrowser::Show(tables::TableSession& p, const tables::BrowseView& view) {
+  Thh& w = window_;
+  if (w.tableBrowser_ == nullptr) {
+    w.tableBrowser_ = new tables::gui::Tdbf4(w.p_, captions, &w);  // from now on the browser
+  }
+  return w.tableBrowser_->Show(p, view);
+}
+
+bool Thh::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ClientArea() && event->type() == QEvent::Paint) {
+    ClientArea()->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { GiveHints(); });
+  }
+  return TFquengra::eventFilter(watched, event);
+}
+
+void Thh::GiveHints() {
+  const auto hints = std::move(pendingHints_);
+  pendingHints_.clear();
+  for (const auto& [action, help] : hints) {
+    if (action) action->setToolTip(QString::fromStdString(help::HelpText(p_, help)));
+  }
+}
+
 void Thh::BuildMenus() {
   const auto table = CommandTable();
   QMenu* parents[3] = {nullptr, nullptr, nullptr};
@@ -135,6 +163,7 @@ void Thh::BuildMenus() {
       menu->setToolTipsVisible(true);
       menu->menuAction()->setObjectName(name);
       menu->setToolTipsVisible(true);  // why an item is disabled
+      connect(menu, &QMenu::aboutToShow, this, &Thh::GiveHints);
       menus_.insert(name, menu);
       parents[e.level] = menu;
       continue;
@@ -151,13 +180,14 @@ void Thh::BuildMenus() {
     if (e.handler == nullptr) a->setToolTip(QString("noch nicht verfügbar (%1)").arg(e.waitsFor));
     // the item's help text as its hint, while the help level asks for hints
     if (e.handler != nullptr && e.help != 0 && p_.config.helpLevel != 0) {
-      a->setToolTip(QString::fromStdString(help::HelpText(p_, e.help)));
+      pendingHints_.emplace_back(a, e.help);
     }
     connect(a, &QAction::triggered, this, [this, i] { RunCommand(i); });
   }
 }
 
 void Thh::RunCommand(std::size_t entry) {
+  GiveHints();  // with the settings of the start, which the command may change
   app::RunCommand(CommandTable()[entry], p_, *this);
 }
 
@@ -217,12 +247,13 @@ void Thh::UpdateTitle() {
   if (QAction* sep = actions_.value(kRecentSeparatorName)) {
     sep->setVisible(!p_.recentFiles[0].empty());
   }
+  const std::vector<std::string> captions = MenuCaptions(p_);  // once for the four items
   for (int i = 1; i <= 4; ++i) {
     QAction* a = actions_.value(kRecentItemNames[i - 1]);
     const std::string& path = p_.recentFiles[static_cast<std::size_t>(i - 1)];
     if (a == nullptr) continue;
     a->setVisible(!path.empty());
-    a->setText(Q(MenuCaption(p_, kRecentItemNames[i - 1])));
+    a->setText(Q(MenuCaption(captions, kRecentItemNames[i - 1])));
   }
 }
 

@@ -6,10 +6,13 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/program.h"
 #include "app/shell.h"
 #include "gui/cad/graphic_window.h"
+#include "gui/tables/table_browser.h"
 
 class QAction;
 class QDialog;
@@ -18,9 +21,6 @@ class QPushButton;
 class QPrinter;
 class QMenu;
 
-namespace kv40::tables::gui {
-class Tdbf4;
-}
 namespace kv40::report::gui {
 class ScanProgress;
 }
@@ -92,9 +92,25 @@ class Thh final : public cad::TFquengra, public Shell {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The table browser, made when a table is first shown, with the captions of the window's
+  // construction; until then it stands in as the program's table browser.
+  class LazyTableBrowser final : public tables::TableBrowser {
+   public:
+    explicit LazyTableBrowser(Thh& window) : window_(window) {}
+    bool Show(tables::TableSession& p, const tables::BrowseView& view) override;
+    tables::gui::BrowserCaptions captions;
+
+   private:
+    Thh& window_;
+  };
+
   void BuildMenus();
+  // The items' help hints, which no menu shows before it is opened: given after the first
+  // paint, or before, when a menu opens or a command runs first.
+  void GiveHints();
   void RunCommand(std::size_t entry);
   // The error-message item of the View menu (its caption with the message count) and the
   // status line: "n Meldungen" and the button to the message list while there are messages.
@@ -107,7 +123,9 @@ class Thh final : public cad::TFquengra, public Shell {
   QtUi& ui_;
   QHash<QString, QAction*> actions_;  // items and separators
   QHash<QString, QMenu*> menus_;
-  // The one table browser, made with the window (its menus keep the captions of then).
+  std::vector<std::pair<QPointer<QAction>, int>> pendingHints_;  // item and help number
+  // The one table browser (its menus keep the captions of the window's construction).
+  LazyTableBrowser lazyBrowser_{*this};
   tables::gui::Tdbf4* tableBrowser_ = nullptr;
   std::unique_ptr<QPrinter> printer_;  // the printer chosen in this run, made when first used
   std::unique_ptr<help::gui::TForm_hilfebild> helpImages_;  // the help-image manager's window

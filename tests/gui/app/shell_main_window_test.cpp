@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -28,13 +29,17 @@
 #include "app/menu_captions.h"
 #include "base/text_file.h"
 #include "calc/driver.h"
+#include "config/config_file.h"
 #include "gui/app/main_window_fixture.h"
 #include "gui/app/qt_ui.h"
 #include "gui/app/shell_dialog_script.h"
+#include "gui/model/dialog_driver.h"
+#include "help/show_help.h"
 #include "model/input_file.h"
 #include "model/message_log.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
+#include "tables/table_access.h"
 
 namespace kv40::app {
 namespace {
@@ -426,6 +431,66 @@ TEST(ShellMainWindow, AboutShowsTheTitleAndVersion) {
   });
   f.Trigger("mi_HelpAbout");
   EXPECT_EQ(text, "KV40   Passverzahnung DIN 5482\n\nVersion 1.3 für Linux");
+}
+
+// The items' help hints come after the window's first paint, or earlier when a menu opens or a
+// command runs: whichever comes first, every item shows its hint of the start.
+TEST(ShellMainWindow, ItemHintsComeBeforeAnyoneCanSeeThem) {
+  struct Case {
+    const char* name;
+    std::function<void(Window&)> first;
+  };
+  const Case cases[] = {
+      {"a menu opens", [](Window& f) { emit f.w->Menu("mi_View")->aboutToShow(); }},
+      {"a command runs by its shortcut", [](Window& f) { f.Trigger("mi_helplanguageDeutsch"); }},
+      {"the window is painted",
+       [](Window& f) {
+         f.w->show();
+         const QString about = QString::fromStdString(help::HelpText(f.t.p, 4540));
+         for (int i = 0; i < 100 && f.A("mi_HelpAbout")->toolTip() != about; ++i)
+           QApplication::processEvents(QEventLoop::AllEvents, 10);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window f;
+    c.first(f);
+    int hinted = 0;
+    for (const MenuEntry& e : CommandTable()) {
+      if (IsSeparator(e) || e.handler == nullptr || e.help == 0) continue;
+      SCOPED_TRACE(e.name);
+      EXPECT_EQ(f.A(e.name)->toolTip().toStdString(), help::HelpText(f.t.p, e.help));
+      ++hinted;
+    }
+    EXPECT_GT(hinted, 50);
+  }
+  // without hints asked for, an item shows none
+  test::TestProgram quiet;
+  quiet.p.config.helpLevel = 0;
+  QtUi ui{quiet.p};
+  quiet.p.ui = &ui;
+  Thh w(quiet.p, ui);
+  emit w.Menu("mi_Help")->aboutToShow();
+  EXPECT_NE(w.Action("mi_HelpAbout")->toolTip().toStdString(), help::HelpText(quiet.p, 4540));
+}
+
+// The table browser is made when a table is first shown, as a dialog of the window, and stays.
+TEST(ShellMainWindow, TheOneTableBrowserComesWithTheFirstTable) {
+  Window f;
+  f.t.p.config.dbfDir = config::BundledDataDir();
+  QDialog* first = nullptr;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(tables::OpenTableFile(f.t.p, tables::TablePath(f.t.p, "din5482.dbf")));
+    model::gui::test_driver::WithDialog([&] { tables::Browse(f.t.p, "CLOSE", 1); },
+                                        [&](QDialog& d) {
+                                          EXPECT_EQ(d.objectName().toStdString(), "Tdbf4");
+                                          EXPECT_EQ(d.parent(), f.w.get());
+                                          if (first == nullptr) first = &d;
+                                          EXPECT_EQ(&d, first);
+                                        });
+    tables::CloseTable(f.t.p);
+  }
 }
 
 }  // namespace
