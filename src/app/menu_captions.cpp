@@ -128,11 +128,7 @@ std::vector<std::string> MenuCaptions(const Program& p) {
 }
 
 std::string MenuCaption(const Program& p, const std::string& name) {
-  const auto table = CommandTable();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i].name == name) return MenuCaptions(p)[i];
-  }
-  return {};
+  return MenuCaption(MenuCaptions(p), name);
 }
 
 std::string MenuCaption(const std::vector<std::string>& captions, const std::string& name) {

@@ -63,7 +63,6 @@ tables::gui::BrowserCaptions BrowserCaptions(const Program& p) {
 
 Thh::Thh(Program& p, app::QtUi& ui) : TFquengra(p), p_(p), ui_(ui) {
   setObjectName("Thh");
-  setWindowIcon(ProgramIcon());
   ui_.SetParent(this);
   BuildMenus();
   // the spreadsheet export follows the first start of the spreadsheet

@@ -1,11 +1,9 @@
 // Paints the icon at a few sizes: tile, twelve teeth, bore with keyway.
 #include "gui/app/program_icon.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QVariant>
 
 #include <cmath>
 #include <numbers>
@@ -55,18 +53,10 @@ QPixmap Paint(int size) {
 
 }  // namespace
 
-// Painted once a run: the application keeps the icon (and ends it with itself).
 QIcon ProgramIcon() {
-  constexpr const char* kKept = "kv40_programIcon";
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app != nullptr) {
-    if (const QVariant kept = app->property(kKept); kept.metaType() == QMetaType::fromType<QIcon>())
-      return kept.value<QIcon>();
-  }
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128})
     icon.addPixmap(Paint(size));
-  if (app != nullptr) app->setProperty(kKept, QVariant::fromValue(icon));
   return icon;
 }
 
