@@ -213,12 +213,10 @@ void Painter::Item(const BlockItem& item, const cairo_matrix_t& m, int depth) {
       return;
     }
     case BlockItem::Kind::Text:
-      Flush();
       Pen(item.layer);
       if (!Use(m)) return;
       SetColour(colour_);
       text_.Draw(cr_, m, item.text, D(v[0]), D(v[1]), item.format);
-      matrixSet_ = false;  // the text left its own user space behind
       return;
     case BlockItem::Kind::Solid:
       Flush();
@@ -292,6 +290,7 @@ void DrawPage(cairo_t* cr, const PagePlan& plan, const model::Config& config, do
     }
     painter.Replay(entities, TileMatrix(plan, tile, unit));
     painter.Flush();
+    text.Flush(cr);  // inside the tile's clip
     cairo_restore(cr);
   }
   if (plan.scaleText.empty()) return;
@@ -302,6 +301,7 @@ void DrawPage(cairo_t* cr, const PagePlan& plan, const model::Config& config, do
   cairo_matrix_init(&paper, unit, 0, 0, -unit, 0, unit * D(plan.height));
   cairo_set_source_rgb(cr, 0, 0, 0);
   text.Draw(cr, paper, plan.scaleText, D(plan.width - kFitMargin) - w, kScaleTextBaseline, f);
+  text.Flush(cr);
 }
 
 }  // namespace

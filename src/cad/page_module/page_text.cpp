@@ -8,8 +8,10 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <numbers>
 #include <string>
 
@@ -20,6 +22,10 @@ namespace kv40::cad {
 // Layout units per em: the texts are measured and drawn at this size, then scaled; with hinting
 // off, every size is the same outline scaled.
 constexpr double kLayoutSize = 100;
+// Texts wider than their box are pressed together in steps of a twentieth, rounded down, so
+// that a table's texts share a few widths: cairo makes a font, and loads its glyphs, for every
+// width a text is drawn at.
+constexpr double kSqueezeSteps = 20;
 
 // A drawing font: HarfBuzz's for shaping, cairo's for drawing (from the same file).
 struct PageFace {
@@ -76,25 +82,37 @@ PageFace OpenFace(FT_Library library, const char* known, const char* family) {
 }
 
 // The drawing fonts and how cairo draws them, set up once for the whole run (the module stays
-// loaded); FreeType and fontconfig are not otherwise asked.
+// loaded); FreeType and fontconfig are not otherwise asked. The fall-back is opened when a text
+// first needs it: osifont has every character of the drawings.
 struct Fonts {
   Fonts() {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     if (FT_Init_FreeType(&library) != 0) return;
     primary = OpenFace(library, kOsifontFile, "osifont");
-    fallback = OpenFace(library, kDejaVuSansFile, "DejaVu Sans");
+    for (char32_t c = 0; c < inPrimary.size(); ++c)
+      inPrimary[c] = primary.Has(c);
   }
   // The font that has the character: osifont, else DejaVu Sans, else osifont's blank box.
   const PageFace* For(char32_t c) const {
-    if (primary.Has(c)) return &primary;
-    if (fallback.Has(c)) return &fallback;
+    if (c < inPrimary.size() ? inPrimary[c] : primary.Has(c)) return &primary;
+    const PageFace& other = Fallback();
+    if (other.Has(c)) return &other;
     if (primary.hb != nullptr) return &primary;
-    return fallback.hb != nullptr ? &fallback : nullptr;
+    return other.hb != nullptr ? &other : nullptr;
+  }
+  const PageFace& Fallback() const {
+    std::call_once(fallbackOpened, [this] {
+      if (library != nullptr) fallback = OpenFace(library, kDejaVuSansFile, "DejaVu Sans");
+    });
+    return fallback;
   }
 
   FT_Library library = nullptr;
-  PageFace primary, fallback;
+  PageFace primary;
+  std::array<bool, 256> inPrimary{};  // Latin-1, asked for every character of every text
+  mutable PageFace fallback;
+  mutable std::once_flag fallbackOpened;
   cairo_font_options_t* options = cairo_font_options_create();
 };
 
@@ -215,7 +233,9 @@ void PageText::Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& tex
   if (shown.empty()) return;
   const double natural = Shape(shown) * k;
   const double box = static_cast<double>(base::CharCount(shown)) * cell;
-  const double squeeze = natural > box && box > 0 ? box / natural : 1;
+  double squeeze = natural > box && box > 0 ? box / natural : 1;
+  if (squeeze < 1 && squeeze * kSqueezeSteps >= 1)
+    squeeze = std::floor(squeeze * kSqueezeSteps) / kSqueezeSteps;
   const double width = natural * squeeze;
   if (!(k > 0) || !std::isfinite(k * squeeze) || !std::isfinite(box)) return;
   // the kernel centred or right-aligned the box; the text goes where the box wanted it
@@ -230,20 +250,61 @@ void PageText::Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& tex
   cairo_matrix_scale(&t, k * squeeze, -k);  // the glyphs' y runs down
   cairo_matrix_t inverse = t;
   if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return;  // squeezed to nothing
-  cairo_set_matrix(cr, &t);
-  cairo_set_font_options(cr, TheFonts().options);
+  // the text's user space without its translation, the base point then in that space
+  cairo_matrix_t space = t;
+  space.x0 = space.y0 = 0;
+  double ox = t.x0, oy = t.y0;
+  cairo_matrix_transform_distance(&inverse, &ox, &oy);
+  double rgba[4] = {0, 0, 0, 1};
+  cairo_pattern_get_rgba(cairo_get_source(cr), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
   for (const Run& run : runs_) {
-    cairo_set_font_face(cr, run.face->cairo);
-    cairo_set_font_size(cr, kLayoutSize);
-    const auto glyphs = static_cast<int>(run.glyphs.size());
-    if (run.clusters.empty()) {
-      cairo_show_glyphs(cr, run.glyphs.data(), glyphs);
-      continue;
+    Batch& batch = BatchFor(run.face, space, rgba, !run.clusters.empty());
+    for (cairo_glyph_t g : run.glyphs) {
+      g.x += ox;
+      g.y += oy;
+      batch.glyphs.push_back(g);
     }
-    cairo_show_text_glyphs(cr, text_.data() + run.begin, static_cast<int>(run.end - run.begin),
-                           run.glyphs.data(), glyphs, run.clusters.data(),
-                           static_cast<int>(run.clusters.size()), cairo_text_cluster_flags_t{});
+    if (!batch.tied) continue;
+    batch.text.append(text_, run.begin, run.end - run.begin);
+    batch.clusters.insert(batch.clusters.end(), run.clusters.begin(), run.clusters.end());
   }
+}
+
+PageText::Batch& PageText::BatchFor(const PageFace* face, const cairo_matrix_t& space,
+                                    const double (&rgba)[4], bool tied) {
+  for (Batch& b : batches_)
+    if (b.face == face && b.tied == tied && b.space.xx == space.xx && b.space.yx == space.yx &&
+        b.space.xy == space.xy && b.space.yy == space.yy && b.red == rgba[0] &&
+        b.green == rgba[1] && b.blue == rgba[2] && b.alpha == rgba[3])
+      return b;
+  Batch& b = batches_.emplace_back();
+  b.face = face;
+  b.space = space;
+  b.red = rgba[0], b.green = rgba[1], b.blue = rgba[2], b.alpha = rgba[3];
+  b.tied = tied;
+  return b;
+}
+
+void PageText::Flush(cairo_t* cr) {
+  if (batches_.empty()) return;
+  cairo_save(cr);
+  cairo_set_font_options(cr, TheFonts().options);
+  for (const Batch& b : batches_) {
+    cairo_set_matrix(cr, &b.space);
+    cairo_set_source_rgba(cr, b.red, b.green, b.blue, b.alpha);
+    cairo_set_font_face(cr, b.face->cairo);
+    cairo_set_font_size(cr, kLayoutSize);
+    const auto glyphs = static_cast<int>(b.glyphs.size());
+    if (b.tied) {
+      cairo_show_text_glyphs(cr, b.text.data(), static_cast<int>(b.text.size()), b.glyphs.data(),
+                             glyphs, b.clusters.data(), static_cast<int>(b.clusters.size()),
+                             cairo_text_cluster_flags_t{});
+    } else {
+      cairo_show_glyphs(cr, b.glyphs.data(), glyphs);
+    }
+  }
+  cairo_restore(cr);
+  batches_.clear();
 }
 
 }  // namespace kv40::cad

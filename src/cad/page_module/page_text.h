@@ -28,12 +28,17 @@ class PageText {
   // box.
   double NaturalWidth(const std::string& text, const CadTextFormat& f);
   // Draws the text with its base point at (x, y) of the user space m (y up): capitals f.height
-  // high, turned by f.angle, slanted by f.oblique, pressed together where it is wider than the
-  // kernel's box of characters x height x width factor and placed in that box as the kernel's
-  // justification asks; leading blanks count as whole characters of the box. Nothing for a
-  // text without size.
+  // high, turned by f.angle, slanted by f.oblique, pressed together (in steps of a twentieth)
+  // where it is wider than the kernel's box of characters x height x width factor and placed in
+  // that box as the kernel's justification asks; leading blanks count as whole characters of
+  // the box. Nothing for a text without size. The text takes cairo's current colour and waits
+  // for Flush.
   void Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& text, double x, double y,
             const CadTextFormat& f);
+  // Hands the waiting texts to cairo, those of one font, colour and user space (height, angle,
+  // slant and width) in one call: cairo makes a font of its own for every such space, and what
+  // a call costs it outweighs the glyphs. Texts end up above the lines drawn before Flush.
+  void Flush(cairo_t* cr);
   // The family of the font the capitals come from ("osifont", or the fall-back).
   std::string CapitalFont() const;
 
@@ -51,6 +56,21 @@ class PageText {
   double Shape(const std::string& text);
   void ShapeRun(const PageFace& face, std::size_t begin, std::size_t end);
 
+  // Texts waiting for Flush that share font, colour and user space; their glyphs are placed in
+  // that space without its translation.
+  struct Batch {
+    const PageFace* face = nullptr;
+    cairo_matrix_t space{};
+    double red = 0, green = 0, blue = 0, alpha = 1;
+    bool tied = false;  // glyphs with their text and clusters
+    std::string text;
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+  };
+  Batch& BatchFor(const PageFace* face, const cairo_matrix_t& space, const double (&rgba)[4],
+                  bool tied);
+
+  std::vector<Batch> batches_;
   std::string text_;  // shaped last
   bool shaped_ = false;
   std::vector<Run> runs_;

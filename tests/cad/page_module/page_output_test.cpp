@@ -181,7 +181,9 @@ TEST(PageOutput, TextsAreRealTextInTheirBoxes) {
   const Word* wide = Find(words, "WWWWWWWWWW");
   ASSERT_NE(wide, nullptr);
   EXPECT_NEAR(wide->x0, 30, 0.05);
-  EXPECT_NEAR(wide->x1 - wide->x0, 25, 0.2) << "pressed into its box";
+  // pressed into its box in steps of a twentieth of its width
+  EXPECT_LE(wide->x1 - wide->x0, 25.05) << "pressed into its box";
+  EXPECT_GE(wide->x1 - wide->x0, 25 * 0.95 - 0.05) << "pressed into its box";
   const Word* right = Find(words, "abc");
   ASSERT_NE(right, nullptr);
   EXPECT_NEAR(right->x1, 110, 0.2);
