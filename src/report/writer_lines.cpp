@@ -17,46 +17,60 @@ std::string Repeat(const char* ch, int n) {
   return out;
 }
 
-// A frame line: mode 1 of `mode1` characters, mode 2 the box-drawing line given, mode 3
-// blanks, mode 4 the marker that is never printed.
-std::string FrameOf(const ReportSession& p, const char* mode1, const std::string& mode2) {
-  switch (detail::FrameMode(p)) {
+// The frame lines of one mode: 1 of ASCII characters, 2 of box-drawing lines, 3 of blanks, 4
+// the marker that is never printed.
+struct FrameLines {
+  std::string thin, twofold, top, middle, bottom;
+};
+
+FrameLines MakeFrameLines(int mode) {
+  // mode 2 frames: corner, 68 double lines, corner
+  const auto box = [](const char* left, const char* right) {
+    return left + Repeat("═", kFrameWidth - 2) + right;
+  };
+  switch (mode) {
     case 1:
-      return Repeat(mode1, kFrameWidth);
-    case 3:
-      return std::string(kFrameWidth, ' ');
+      return {Repeat("-", kFrameWidth), Repeat("=", kFrameWidth), Repeat("*", kFrameWidth),
+              Repeat("*", kFrameWidth), Repeat("*", kFrameWidth)};
+    case 3: {
+      const std::string blank(kFrameWidth, ' ');
+      return {blank, blank, blank, blank, blank};
+    }
     case 4:
-      return kFrameMarker;
+      return {kFrameMarker, kFrameMarker, kFrameMarker, kFrameMarker, kFrameMarker};
     default:
-      return mode2;
+      return {Repeat("─", kFrameWidth), Repeat("═", kFrameWidth), box("╔", "╗"), box("╠", "╣"),
+              box("╚", "╝")};
   }
 }
 
-// Mode 2 frames: corner, 68 double lines, corner.
-std::string BoxLine(const char* left, const char* right) {
-  return left + Repeat("═", kFrameWidth - 2) + right;
+// Made once: every line a report writes is compared with them.
+const FrameLines& LinesOf(const ReportSession& p) {
+  static const FrameLines lines[] = {MakeFrameLines(1), MakeFrameLines(2), MakeFrameLines(3),
+                                     MakeFrameLines(4)};
+  return lines[detail::FrameMode(p) - 1];
 }
 
 }  // namespace
 
 std::string ThinLine(const ReportSession& p) {
-  return FrameOf(p, "-", Repeat("─", kFrameWidth));
+  return LinesOf(p).thin;
 }
 
 std::string DoubleLine(const ReportSession& p) {
-  return FrameOf(p, "=", Repeat("═", kFrameWidth));
+  return LinesOf(p).twofold;
 }
 
 std::string TopFrame(const ReportSession& p) {
-  return FrameOf(p, "*", BoxLine("╔", "╗"));
+  return LinesOf(p).top;
 }
 
 std::string MiddleFrame(const ReportSession& p) {
-  return FrameOf(p, "*", BoxLine("╠", "╣"));
+  return LinesOf(p).middle;
 }
 
 std::string BottomFrame(const ReportSession& p) {
-  return FrameOf(p, "*", BoxLine("╚", "╝"));
+  return LinesOf(p).bottom;
 }
 
 std::string SideChar(const ReportSession& p) {
@@ -185,7 +199,8 @@ int FrameMode(const ReportSession& p) {
 }
 
 bool IsFrameLine(const ReportSession& p, const std::string& text) {
-  return text == kFrameMarker || text == ThinLine(p) || text == DoubleLine(p);
+  const FrameLines& lines = LinesOf(p);
+  return text == kFrameMarker || text == lines.thin || text == lines.twofold;
 }
 
 bool Writing(const ReportSession& p) {
