@@ -12,8 +12,8 @@ cp -r "$data"/. "$work"
 export QT_QPA_PLATFORM=offscreen KV40_HOME="$work/home"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-first_paint() {  # runs the command; prints its "erstes Bild nach N ms" number
-  "$@" 2>&1 >/dev/null | sed -n 's/.*erstes Bild nach \([0-9]*\) ms.*/\1/p'
+first_paint() {  # runs the command; prints its "erstes Bild nach N ms" number (tenths of a millisecond)
+  "$@" 2>&1 >/dev/null | sed -n 's/.*erstes Bild nach \([0-9.]*\) ms.*/\1/p'
 }
 
 kv40=() minimal=()

@@ -1,12 +1,14 @@
 // Entry points of the GUI module, loaded at run time by an interactive start.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/file_commands.h"
 #include "app/gui_loader.h"
@@ -28,6 +30,20 @@ bool QuitAfterPaintRequested() {
   return v != nullptr && std::string(v) == "1";
 }
 
+// Reads the system's fonts on a second core while this thread builds the main window: the
+// font database is the largest part of a start, and the window needs it only when it first
+// measures a text (the database's functions are thread-safe and wait for each other).
+class FontDatabaseWarmUp {
+ public:
+  FontDatabaseWarmUp() : thread_([] { QFontDatabase::families(); }) {}
+  ~FontDatabaseWarmUp() { thread_.join(); }
+  FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
+  FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
+
+ private:
+  std::thread thread_;
+};
+
 }  // namespace
 }  // namespace kv40::app
 
@@ -40,6 +56,7 @@ extern "C" int kv40_gui_run(kv40::app::Program* program, int argc, char** argv) 
   QElapsedTimer clock;
   clock.start();
   QApplication app(argc, argv);
+  const app::FontDatabaseWarmUp fonts;
   QApplication::setApplicationName(model::kProgramShortName);
   QApplication::setDesktopFileName("kv40");
   QApplication::setWindowIcon(app::ProgramIcon());

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace kv40::app {
 
@@ -21,9 +22,10 @@ class QuitAfterFirstPaint final : public QObject {
     if (event->type() == QEvent::Paint && !done_) {
       done_ = true;
       QTimer::singleShot(0, [this] {
-        const std::string text =
-            who_ + ": erstes Bild nach " + std::to_string(clock_.elapsed()) + " ms\n";
-        std::fputs(text.c_str(), stderr);
+        // tenths of a millisecond: starts differ by less than a millisecond
+        const long long tenths = (clock_.nsecsElapsed() + 50'000) / 100'000;
+        std::fprintf(stderr, "%s: erstes Bild nach %lld.%lld ms\n", who_.c_str(), tenths / 10,
+                     tenths % 10);
         QApplication::quit();
       });
     }

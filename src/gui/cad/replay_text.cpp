@@ -16,7 +16,9 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // A font whose character cell (ascent plus descent) is cellHeight pixels and whose average
-// character is charWidth pixels wide (0: the typeface's own proportions).
+// character is charWidth pixels wide (0: the typeface's own proportions). Measured once, at
+// the cell height: a font's metrics grow with its size, and every further size asked costs a
+// font of its own (several milliseconds for the start picture's one text).
 QFont MakeFont(const GraphicState& g, int cellHeight, int charWidth) {
   QFont font(QString::fromStdString(g.GraphFontName));
   const int style = g.GraphFontStyle;
@@ -28,11 +30,14 @@ QFont MakeFont(const GraphicState& g, int cellHeight, int charWidth) {
   }
   if (cellHeight <= 0) return font;
   font.setPixelSize(cellHeight);
-  const double cell = QFontMetricsF(font).height();
-  if (cell > 0)
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(cellHeight * cellHeight / cell))));
+  const QFontMetricsF first(font);
+  const double cell = first.height();
+  const int size = cell > 0
+                       ? std::max(1, static_cast<int>(std::lround(cellHeight * cellHeight / cell)))
+                       : cellHeight;
+  font.setPixelSize(size);
   if (charWidth > 0) {
-    const double average = QFontMetricsF(font).averageCharWidth();
+    const double average = first.averageCharWidth() * size / cellHeight;
     if (average > 0)
       font.setStretch(
           std::clamp(static_cast<int>(std::lround(100 * charWidth / average)), 1, 4000));
