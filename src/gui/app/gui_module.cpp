@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/file_commands.h"
@@ -35,8 +36,16 @@ bool QuitAfterPaintRequested() {
 // measures a text (the database's functions are thread-safe and wait for each other).
 class FontDatabaseWarmUp {
  public:
-  FontDatabaseWarmUp() : thread_([] { QFontDatabase::families(); }) {}
-  ~FontDatabaseWarmUp() { thread_.join(); }
+  FontDatabaseWarmUp() {
+    try {
+      thread_ = std::thread([] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+      // no thread to spare: the window reads the fonts itself
+    }
+  }
+  ~FontDatabaseWarmUp() {
+    if (thread_.joinable()) thread_.join();
+  }
   FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
   FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
 
