@@ -171,8 +171,10 @@ fs::path ShippedHelpFile(const std::string& name) {
 
 }  // namespace
 
-HelpEntry FindHelpEntry(const model::Session& p, int n) {
-  const fs::path path = HelpFileName(p, n);
+namespace {
+
+// The entry n of the help file at path.
+HelpEntry FindHelpEntryAt(const fs::path& path, int n) {
   const std::shared_ptr<const HelpFileText> file = ReadHelpFile(path);
   const HelpFileText& read = *file;
   if (read.text) return FindHelpEntryIn(*read.text, n);
@@ -191,13 +193,36 @@ HelpEntry FindHelpEntry(const model::Session& p, int n) {
   return e;
 }
 
-std::string HelpText(const model::Session& p, int n) {
-  if (n == 0) n = p.helpContext;
-  const HelpEntry e = FindHelpEntry(p, n);
+std::string JoinedText(const model::Session& p, const HelpEntry& e) {
   std::string text = base::OemToWindow(p.fmt(), e.lines[0]);
   for (std::size_t i = 1; i < e.lines.size(); ++i)
     text += " " + base::OemToWindow(p.fmt(), e.lines[i]);
   return text;
+}
+
+}  // namespace
+
+HelpEntry FindHelpEntry(const model::Session& p, int n) {
+  return FindHelpEntryAt(HelpFileName(p, n), n);
+}
+
+std::string HelpText(const model::Session& p, int n) {
+  if (n == 0) n = p.helpContext;
+  return JoinedText(p, FindHelpEntry(p, n));
+}
+
+std::vector<std::string> HelpTexts(const model::Session& p, std::span<const int> numbers) {
+  // each of the two help files is looked for once, not once per hint
+  std::optional<fs::path> files[2];
+  std::vector<std::string> texts;
+  texts.reserve(numbers.size());
+  for (int n : numbers) {
+    if (n == 0) n = p.helpContext;
+    std::optional<fs::path>& file = files[n < kHelpSplit ? 0 : 1];
+    if (!file) file = HelpFileName(p, n);
+    texts.push_back(JoinedText(p, FindHelpEntryAt(*file, n)));
+  }
+  return texts;
 }
 
 namespace {

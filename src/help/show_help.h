@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ HelpEntry FindHelpEntry(const model::Session& p, int n);
 
 // The entry's lines joined with single blanks: the hint of a control (0: p.helpContext).
 std::string HelpText(const model::Session& p, int n);
+// HelpText of each number, the help files looked for once: the hints of a whole menu bar.
+std::vector<std::string> HelpTexts(const model::Session& p, std::span<const int> numbers);
 
 // The text of help entry n (0: p.helpContext) in a box; never cancels.
 void ShowHelpText(model::Session& p, int n);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/text_file.h"
+#include "config/config_file.h"
 #include "support/temp_dir.h"
 #include "support/test_program.h"
 
@@ -120,6 +121,25 @@ TEST(ShowHelp, ADamagedHelpFileIsNamedAndTheShippedEntryFollows) {
     EXPECT_TRUE(e.lines[0].starts_with(head)) << e.lines[0];
     EXPECT_GT(e.lines[0].size(), head.size() + 5);  // the shipped entry's text follows
     EXPECT_TRUE(e.found);
+  }
+}
+
+// The hints of a whole menu bar at once are those asked one by one, from the shipped files and
+// from a folder whose program file is damaged.
+TEST(ShowHelp, HintsAtOnceAreTheHintsOneByOne) {
+  test::TempDir damaged;
+  test::WriteBytes(damaged / "kv40.hlp", "5030\r\nAbmessun");
+  for (const bool shipped : {true, false}) {
+    SCOPED_TRACE(shipped ? "shipped" : "damaged");
+    test::TestProgram t;
+    t.p.config.pltDir = shipped ? config::BundledDataDir() : damaged.path().string();
+    t.p.helpContext = 4540;
+    const std::vector<int> numbers = {0, 5030, 3995, 2000, 5030, 9999, 4540};
+    const std::vector<std::string> texts = HelpTexts(t.p, numbers);
+    ASSERT_EQ(texts.size(), numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+      EXPECT_EQ(texts[i], HelpText(t.p, numbers[i])) << numbers[i];
+    EXPECT_NE(texts[1], texts[5]);  // an entry and one the file does not have
   }
 }
 

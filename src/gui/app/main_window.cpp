@@ -144,8 +144,13 @@ bool Thh::eventFilter(QObject* watched, QEvent* event) {
 void Thh::GiveHints() {
   const auto hints = std::move(pendingHints_);
   pendingHints_.clear();
-  for (const auto& [action, help] : hints) {
-    if (action) action->setToolTip(QString::fromStdString(help::HelpText(p_, help)));
+  std::vector<int> numbers;
+  numbers.reserve(hints.size());
+  for (const auto& hint : hints)
+    numbers.push_back(hint.second);
+  const std::vector<std::string> texts = help::HelpTexts(p_, numbers);
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    if (hints[i].first) hints[i].first->setToolTip(QString::fromStdString(texts[i]));
   }
 }
 
