@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include "cad/page_module/entry.h"
@@ -262,6 +263,34 @@ TEST(PageOutput, SvgWithIso128PensReadByLibrsvg) {
     EXPECT_EQ(be32(0), 1050u);
     EXPECT_EQ(be32(4), 1485u);
   }
+}
+
+// Texts of one style go to cairo together, but each keeps its layer's colour.
+TEST(PageOutput, TextsOfOneStyleKeepTheirLayersColours) {
+  test::TempDir dir;
+  Sheet s(dir, "colours");
+  app::Program& p = s.p;
+  p.config.pageLayerColours = true;
+  BeginPage(p, CadDevice::Svg);
+  CadTextStyle(p, 2, 0, 5, 1);
+  for (int layer : {0, 4, 0}) {
+    CadLayer(p, layer);
+    CadText(p, "Zahn", 20, 100 + 20.0L * layer);
+  }
+  CadEndSection(p);
+  CadEndDrawing(p);
+  ASSERT_FALSE(p.cancel) << s.Fault();
+  const std::string svg = test::ReadBytes(dir / "colours.svg");
+  // the glyphs as cairo groups them: fill colour, then the glyphs used (the scale text is black)
+  const std::regex group(R"(<g style="fill:(rgb\([^)]*\));[^"]*">((?:\s*<use [^>]*/>)+))");
+  std::map<std::string, int> glyphs;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), group); it != std::sregex_iterator();
+       ++it) {
+    const std::string uses = (*it)[2];
+    glyphs[(*it)[1]] += static_cast<int>(std::count(uses.begin(), uses.end(), '<'));
+  }
+  EXPECT_EQ(glyphs["rgb(100%,0%,0%)"], 8) << "two texts of layer 0, red";
+  EXPECT_EQ(glyphs["rgb(0%,100%,0%)"], 4) << "one of layer 4, green";
 }
 
 TEST(PageOutput, AFailedDrawingWritesNothingAndSaysWhy) {
