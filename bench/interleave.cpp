@@ -22,11 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
+// q = 1, 2, 3: the lower quartile, the median, the upper quartile.
 double Quartile(std::vector<double> v, int q) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() * static_cast<std::size_t>(q) / 4];
@@ -95,11 +91,11 @@ int main(int argc, char** argv) {
     for (std::size_t i = 1; commands[c][i] != nullptr; ++i)
       args += std::string(" ") + commands[c][i];
     std::printf("%d: %s%s\n   median %.3f ms (quartiles %.3f, %.3f)", static_cast<int>(c + 1),
-                commands[c][0], args.c_str(), Median(times[c]), Quartile(times[c], 1),
+                commands[c][0], args.c_str(), Quartile(times[c], 2), Quartile(times[c], 1),
                 Quartile(times[c], 3));
     if (c + 1 < n)
-      std::printf("; to %d: ratio %.3f (quartiles %.3f, %.3f)", static_cast<int>(n), Median(ratio),
-                  Quartile(ratio, 1), Quartile(ratio, 3));
+      std::printf("; to %d: ratio %.3f (quartiles %.3f, %.3f)", static_cast<int>(n),
+                  Quartile(ratio, 2), Quartile(ratio, 1), Quartile(ratio, 3));
     std::printf("\n");
   }
   posix_spawn_file_actions_destroy(&quiet);

@@ -76,8 +76,18 @@ fs::path HelpDataFile(const model::Session& p, const std::string& name) {
   return inFolder;
 }
 
+namespace {
+
+// The two help files: the shared one, and the program's own from kHelpSplit on.
+constexpr const char* kHelpFiles[] = {"quentar.hlp", "kv40.hlp"};
+int HelpFileIndex(int n) {
+  return n < kHelpSplit ? 0 : 1;
+}
+
+}  // namespace
+
 fs::path HelpFileName(const model::Session& p, int n) {
-  return HelpDataFile(p, n < kHelpSplit ? "quentar.hlp" : "kv40.hlp");
+  return HelpDataFile(p, kHelpFiles[HelpFileIndex(n)]);
 }
 
 HelpEntry FindHelpEntryIn(const base::TextLines& text, int n) {
@@ -218,7 +228,7 @@ std::vector<std::string> HelpTexts(const model::Session& p, std::span<const int>
   texts.reserve(numbers.size());
   for (int n : numbers) {
     if (n == 0) n = p.helpContext;
-    std::optional<fs::path>& file = files[n < kHelpSplit ? 0 : 1];
+    std::optional<fs::path>& file = files[HelpFileIndex(n)];
     if (!file) file = HelpFileName(p, n);
     texts.push_back(JoinedText(p, FindHelpEntryAt(*file, n)));
   }

@@ -65,7 +65,7 @@ class Painter {
   }
 
  private:
-  void SetColour(Rgb c) { cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+  void SetColour(Rgb c) { SetSourceColour(cr_, c); }
 
   // The layer's pen; the gathered path is stroked first when the pen changes.
   void Pen(int layer) {
@@ -215,8 +215,7 @@ void Painter::Item(const BlockItem& item, const cairo_matrix_t& m, int depth) {
     case BlockItem::Kind::Text:
       Pen(item.layer);
       if (!Use(m)) return;
-      SetColour(colour_);
-      text_.Draw(cr_, m, item.text, D(v[0]), D(v[1]), item.format);
+      text_.Draw(m, item.text, D(v[0]), D(v[1]), item.format, colour_);
       return;
     case BlockItem::Kind::Solid:
       Flush();
@@ -299,8 +298,7 @@ void DrawPage(cairo_t* cr, const PagePlan& plan, const model::Config& config, do
   const double w = text.NaturalWidth(plan.scaleText, f);
   cairo_matrix_t paper;
   cairo_matrix_init(&paper, unit, 0, 0, -unit, 0, unit * D(plan.height));
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  text.Draw(cr, paper, plan.scaleText, D(plan.width - kFitMargin) - w, kScaleTextBaseline, f);
+  text.Draw(paper, plan.scaleText, D(plan.width - kFitMargin) - w, kScaleTextBaseline, f, kBlack);
   text.Flush(cr);
 }
 

@@ -220,8 +220,8 @@ double PageText::NaturalWidth(const std::string& text, const CadTextFormat& f) {
   return Shape(Clean(text)) * static_cast<double>(f.height) / capHeight_;
 }
 
-void PageText::Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& text, double x,
-                    double y, const CadTextFormat& f) {
+void PageText::Draw(const cairo_matrix_t& m, const std::string& text, double x, double y,
+                    const CadTextFormat& f, Rgb colour) {
   const double h = static_cast<double>(f.height);
   const double cell = h * static_cast<double>(f.width);  // the kernel's room per character
   const double k = h / capHeight_;                       // layout units to drawing units
@@ -255,10 +255,8 @@ void PageText::Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& tex
   space.x0 = space.y0 = 0;
   double ox = t.x0, oy = t.y0;
   cairo_matrix_transform_distance(&inverse, &ox, &oy);
-  double rgba[4] = {0, 0, 0, 1};
-  cairo_pattern_get_rgba(cairo_get_source(cr), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
   for (const Run& run : runs_) {
-    Batch& batch = BatchFor(run.face, space, rgba, !run.clusters.empty());
+    Batch& batch = BatchFor(run.face, space, colour, !run.clusters.empty());
     for (cairo_glyph_t g : run.glyphs) {
       g.x += ox;
       g.y += oy;
@@ -270,17 +268,16 @@ void PageText::Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& tex
   }
 }
 
-PageText::Batch& PageText::BatchFor(const PageFace* face, const cairo_matrix_t& space,
-                                    const double (&rgba)[4], bool tied) {
+PageText::Batch& PageText::BatchFor(const PageFace* face, const cairo_matrix_t& space, Rgb colour,
+                                    bool tied) {
   for (Batch& b : batches_)
-    if (b.face == face && b.tied == tied && b.space.xx == space.xx && b.space.yx == space.yx &&
-        b.space.xy == space.xy && b.space.yy == space.yy && b.red == rgba[0] &&
-        b.green == rgba[1] && b.blue == rgba[2] && b.alpha == rgba[3])
+    if (b.face == face && b.tied == tied && b.colour == colour && b.space.xx == space.xx &&
+        b.space.yx == space.yx && b.space.xy == space.xy && b.space.yy == space.yy)
       return b;
   Batch& b = batches_.emplace_back();
   b.face = face;
   b.space = space;
-  b.red = rgba[0], b.green = rgba[1], b.blue = rgba[2], b.alpha = rgba[3];
+  b.colour = colour;
   b.tied = tied;
   return b;
 }
@@ -291,7 +288,7 @@ void PageText::Flush(cairo_t* cr) {
   cairo_set_font_options(cr, TheFonts().options);
   for (const Batch& b : batches_) {
     cairo_set_matrix(cr, &b.space);
-    cairo_set_source_rgba(cr, b.red, b.green, b.blue, b.alpha);
+    SetSourceColour(cr, b.colour);
     cairo_set_font_face(cr, b.face->cairo);
     cairo_set_font_size(cr, kLayoutSize);
     const auto glyphs = static_cast<int>(b.glyphs.size());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/cad_output.h"
+#include "cad/graphic_colors.h"
 
 namespace kv40::cad {
 
@@ -19,6 +20,11 @@ inline constexpr const char* kOsifontFile = "/usr/share/fonts/truetype/osifont/o
 inline constexpr const char* kDejaVuSansFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct PageFace;
+
+// cairo's source in a colour of the drawing.
+inline void SetSourceColour(cairo_t* cr, Rgb c) {
+  cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
 
 class PageText {
  public:
@@ -31,10 +37,9 @@ class PageText {
   // high, turned by f.angle, slanted by f.oblique, pressed together (in steps of a twentieth)
   // where it is wider than the kernel's box of characters x height x width factor and placed in
   // that box as the kernel's justification asks; leading blanks count as whole characters of
-  // the box. Nothing for a text without size. The text takes cairo's current colour and waits
-  // for Flush.
-  void Draw(cairo_t* cr, const cairo_matrix_t& m, const std::string& text, double x, double y,
-            const CadTextFormat& f);
+  // the box, in the colour given. Nothing for a text without size. The text waits for Flush.
+  void Draw(const cairo_matrix_t& m, const std::string& text, double x, double y,
+            const CadTextFormat& f, Rgb colour);
   // Hands the waiting texts to cairo, those of one font, colour and user space (height, angle,
   // slant and width) in one call: cairo makes a font of its own for every such space, and what
   // a call costs it outweighs the glyphs. Texts end up above the lines drawn before Flush.
@@ -61,14 +66,13 @@ class PageText {
   struct Batch {
     const PageFace* face = nullptr;
     cairo_matrix_t space{};
-    double red = 0, green = 0, blue = 0, alpha = 1;
+    Rgb colour;
     bool tied = false;  // glyphs with their text and clusters
     std::string text;
     std::vector<cairo_glyph_t> glyphs;
     std::vector<cairo_text_cluster_t> clusters;
   };
-  Batch& BatchFor(const PageFace* face, const cairo_matrix_t& space, const double (&rgba)[4],
-                  bool tied);
+  Batch& BatchFor(const PageFace* face, const cairo_matrix_t& space, Rgb colour, bool tied);
 
   std::vector<Batch> batches_;
   std::string text_;  // shaped last
