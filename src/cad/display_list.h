@@ -65,11 +65,15 @@ class DisplayList {
   std::string Line(std::size_t i) const;
   std::vector<std::string> Lines() const;
 
+  // The same records from the same generation.
+  bool operator==(const DisplayList&) const = default;
+
  private:
   struct Entry {
     std::size_t first;   // first value in values_
     std::uint32_t text;  // index into texts_ (code 6)
     RecordCode code;
+    bool operator==(const Entry&) const = default;
   };
   std::vector<Entry> entries_;
   std::vector<double> values_;

@@ -131,6 +131,10 @@ class GraphicState {
   DisplayList displayList;
   GraphicView* view = nullptr;  // the window on screen; none in batch runs and tests
 
+  // Every setting, the display list and the window alike: a replay of one gives what a
+  // replay of the other gives.
+  bool operator==(const GraphicState&) const = default;
+
   // Takes the display and print settings of the configuration.
   void ApplyConfig(const model::Config& c);
   // Print settings only, as the print dialog resets them.

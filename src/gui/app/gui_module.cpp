@@ -7,9 +7,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "app/file_commands.h"
 #include "app/gui_loader.h"
@@ -31,25 +36,52 @@ bool QuitAfterPaintRequested() {
   return v != nullptr && std::string(v) == "1";
 }
 
-// Reads the system's fonts on a second core while this thread builds the main window: the
-// font database is the largest part of a start, and the window needs it only when it first
-// measures a text (the database's functions are thread-safe and wait for each other).
-class FontDatabaseWarmUp {
+// The start's work for the second core. It reads the system's fonts while this thread reads
+// the settings, the tables and the input file, and draws the start picture: the font database
+// is the largest part of a start (its functions are thread-safe and wait for each other).
+// Then it replays the start picture while this thread builds the window, so that the first
+// paint finds the picture done. Without a thread to spare, this thread does it all itself.
+class SecondCore {
  public:
-  FontDatabaseWarmUp() {
+  SecondCore() {
     try {
-      thread_ = std::thread([] { QFontDatabase::families(); });
+      thread_ = std::thread([this, drawing = drawing_.get_future()]() mutable {
+        QFontDatabase::families();
+        std::shared_ptr<cad::PreparedReplay> done;
+        try {
+          if (std::optional<cad::GraphicState> g = drawing.get()) {
+            done = cad::ReplayAhead(std::move(*g));
+          }
+        } catch (const std::exception&) {
+          done = nullptr;  // the window replays for itself
+        }
+        picture_.set_value(std::move(done));
+      });
     } catch (const std::system_error&) {
-      // no thread to spare: the window reads the fonts itself
+      // no thread to spare
     }
   }
-  ~FontDatabaseWarmUp() {
-    if (thread_.joinable()) thread_.join();
+  ~SecondCore() {
+    if (!thread_.joinable()) return;
+    if (!handedOver_) drawing_.set_value(std::nullopt);
+    thread_.join();
   }
-  FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
-  FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
+  SecondCore(const SecondCore&) = delete;
+  SecondCore& operator=(const SecondCore&) = delete;
+
+  // The start picture replayed from the graphic state g as it stands (when that can be done
+  // ahead); an invalid future without a thread. Once only.
+  cad::PreparedPicture ReplayAhead(const cad::GraphicState& g) {
+    if (!thread_.joinable() || handedOver_) return {};
+    handedOver_ = true;
+    drawing_.set_value(cad::CanReplayAhead(g) ? std::optional<cad::GraphicState>(g) : std::nullopt);
+    return picture_.get_future();
+  }
 
  private:
+  std::promise<std::optional<cad::GraphicState>> drawing_;
+  std::promise<std::shared_ptr<cad::PreparedReplay>> picture_;
+  bool handedOver_ = false;
   std::thread thread_;
 };
 
@@ -65,7 +97,7 @@ extern "C" int kv40_gui_run(kv40::app::Program* program, int argc, char** argv) 
   QElapsedTimer clock;
   clock.start();
   QApplication app(argc, argv);
-  const app::FontDatabaseWarmUp fonts;
+  app::SecondCore secondCore;
   QApplication::setApplicationName(model::kProgramShortName);
   QApplication::setDesktopFileName("kv40");
   QApplication::setWindowIcon(app::ProgramIcon());
@@ -87,11 +119,13 @@ extern "C" int kv40_gui_run(kv40::app::Program* program, int argc, char** argv) 
     code = *end;
   } else {
     const int languageAtStart = p.config.language;
+    app::DrawStartPicture(p);
+    cad::PreparedPicture picture = secondCore.ReplayAhead(p.graphic);
     app::Thh window(p, ui);
+    window.UseFirstPicture(std::move(picture));
     app::QuitAfterFirstPaint quit(clock, "KV40");
     if (app::QuitAfterPaintRequested()) window.ClientArea()->installEventFilter(&quit);
     window.show();
-    window.FormShowStart();
     code = QApplication::exec();
     app::ProgramEnd(p, languageAtStart);
   }

@@ -47,6 +47,17 @@ QString Q(const std::string& s) {
   return QString::fromStdString(s);
 }
 
+// The messages of a calculation that failed, as the picture.
+void DrawMessages(Program& p) {
+  const model::MessageLog& log = p.connection.log;
+  QString list = Q(Caption(p, Cap::ErrorMessages));
+  list.remove('&');
+  const std::string title = "Berechnung abgebrochen - " + std::to_string(log.messageCount) +
+                            (log.messageCount == 1 ? " Meldung:" : " Meldungen:");
+  const std::string hint = "Ursache und Abhilfe: \"" + list.toStdString() + " ...\" unten rechts";
+  if (!cad::DrawMessagePicture(p.graphic, title, log, hint)) p.cancel = true;
+}
+
 tables::gui::BrowserCaptions BrowserCaptions(const Program& p) {
   tables::gui::BrowserCaptions c;
   c.file = Caption(p, Cap::File);
@@ -60,6 +71,23 @@ tables::gui::BrowserCaptions BrowserCaptions(const Program& p) {
 }
 
 }  // namespace
+
+void DrawStartPicture(Program& p) {
+  p.cancel = false;
+  if (p.config.language > 0) {
+    LoadMenuCaptions(p, p.config.language);
+    LoadTermCaptions(p, p.config.language);
+  }
+  p.graphic.ApplyConfig(p.config);  // as the window will have it
+  if (p.connection.log.fatal) {
+    DrawMessages(p);
+  } else if (p.startedWithFile) {
+    ShowProductionView(p, static_cast<int>(cad::ProductionEntry::Tables));
+  } else if (!ShowDefaultView(p)) {
+    p.graphic.Clear();
+    if (!p.graphic.DrawLogo()) p.cancel = true;
+  }
+}
 
 Thh::Thh(Program& p, app::QtUi& ui) : TFquengra(p), p_(p), ui_(ui) {
   setObjectName("Thh");
@@ -95,7 +123,7 @@ Thh::Thh(Program& p, app::QtUi& ui) : TFquengra(p), p_(p), ui_(ui) {
   p_.drawing.plotDialog = [this](std::string& line) {
     return config::gui::RunPlotProgramDialog(p_, this, line);
   };
-  RefreshMessageItem();  // the picture comes with the first show
+  RefreshMessageItem();  // the start picture was drawn before the window
   UpdateTitle();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().topLeft());
@@ -108,21 +136,6 @@ Thh::~Thh() {
   if (p_.help.imageWindow == helpImages_.get()) p_.help.imageWindow = nullptr;
   p_.drawing.plotDialog = nullptr;
   ui_.SetParent(nullptr);
-}
-
-void Thh::FormShowStart() {
-  p_.cancel = false;
-  if (p_.config.language > 0) SetLanguage(p_, *this, p_.config.language);
-  UpdateTitle();
-  // A start with a file shows its data tables; else the configured drawing of the connection
-  // the start-up calculated, or the logo.
-  if (p_.connection.log.fatal) {
-    ShowMessagePicture();
-  } else if (p_.startedWithFile) {
-    ShowProductionView(p_, static_cast<int>(cad::ProductionEntry::Tables));
-  } else if (!ShowDefaultView(p_)) {
-    ShowLogo();
-  }
 }
 
 bool Thh::LazyTableBrowser::Show(tables::TableSession& p, const tables::BrowseView& view) {
@@ -235,13 +248,7 @@ void Thh::Refresh() {
 }
 
 void Thh::ShowMessagePicture() {
-  const model::MessageLog& log = p_.connection.log;
-  QString list = Q(Caption(p_, Cap::ErrorMessages));
-  list.remove('&');
-  const std::string title = "Berechnung abgebrochen - " + std::to_string(log.messageCount) +
-                            (log.messageCount == 1 ? " Meldung:" : " Meldungen:");
-  const std::string hint = "Ursache und Abhilfe: \"" + list.toStdString() + " ...\" unten rechts";
-  if (!cad::DrawMessagePicture(p_.graphic, title, log, hint)) p_.cancel = true;
+  DrawMessages(p_);
   ClearViewPort();
 }
 

@@ -34,6 +34,14 @@ class AnimationDialog;
 class ProgressWindow;
 class QtUi;
 
+// The picture the program opens with, drawn after the start-up and before the main window
+// exists (so that it can be replayed on a second core while the window is built): the data
+// tables of the file the program was started with, else the configured drawing of the
+// connection the start-up calculated, or the logo; after a calculation that failed, its
+// messages. The captions of the configured language are loaded first, for the drawing and
+// for the window.
+void DrawStartPicture(Program& p);
+
 class Thh final : public cad::TFquengra, public Shell {
   Q_OBJECT
 
@@ -41,10 +49,6 @@ class Thh final : public cad::TFquengra, public Shell {
   // Builds the menu and applies the German captions; the start-up has run before.
   Thh(Program& p, QtUi& ui);
   ~Thh() override;
-
-  // After start-up: the configured language, the title, the start view: the data tables of the
-  // file the program was started with, else the configured drawing (or the logo).
-  void FormShowStart();
 
   // ---- Shell ----
   InputEdit RunDialog(InputDialog dialog) override;

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "gui/cad/replay.h"
 
@@ -36,6 +37,38 @@ QTransform FitInto(const QWidget& canvas, const GraphicState& g) {
 }
 
 }  // namespace
+
+// The state the replay started from, the state it left behind (window records change the
+// mapping), its picture and how it ended.
+struct PreparedReplay {
+  GraphicState before, after;
+  QImage image;
+  WorldFrame painted;
+  ReplayResult result = ReplayResult::kDone;
+};
+
+bool CanReplayAhead(const GraphicState& g) {
+  if (g.displayList.size() >= kReplayEventInterval) return false;
+  for (std::size_t i = 0; i < g.displayList.size(); ++i) {
+    if (g.displayList[i].code == RecordCode::kSleep) return false;
+  }
+  return true;
+}
+
+// Painting into an image is allowed off the GUI thread.
+std::shared_ptr<PreparedReplay> ReplayAhead(GraphicState g) {
+  auto done = std::make_shared<PreparedReplay>();
+  done->before = g;
+  done->image = QImage(g.ResX + 1, g.ResY + 1, QImage::Format_RGB32);
+  const Rgb bg = RgbFromColorRef(g.BackgroundColor);
+  done->image.fill(QColor(bg.r, bg.g, bg.b));
+  QPainter painter(&done->image);
+  done->painted = g.Frame();
+  done->result = ReplayDisplayList(g, painter, ReplayOptions{}, &done->painted);
+  painter.end();
+  done->after = std::move(g);
+  return done;
+}
 
 // The client area: shows the replayed picture and the rubber band over it.
 class GraphicCanvas final : public QWidget {
@@ -169,6 +202,24 @@ bool TFquengra::Replay() {
   return !dirty_;
 }
 
+void TFquengra::UseFirstPicture(PreparedPicture picture) {
+  prepared_ = std::move(picture);
+}
+
+bool TFquengra::TakePreparedPicture() {
+  const std::shared_ptr<PreparedReplay> done = prepared_.get();  // waits for the thread
+  if (done == nullptr) return false;
+  done->before.view = p_.graphic.view;
+  if (canvas_->size() != done->image.size() || !(p_.graphic == done->before)) return false;
+  GraphicView* const view = p_.graphic.view;
+  p_.graphic = std::move(done->after);
+  p_.graphic.view = view;
+  picture_ = std::move(done->image);
+  painted_ = done->painted;
+  if (done->result == ReplayResult::kBadWindow) p_.cancel = true;
+  return true;
+}
+
 void TFquengra::CancelReplay() {
   if (replaying_) stopReplay_ = true;
 }
@@ -176,6 +227,12 @@ void TFquengra::CancelReplay() {
 // Replays into the picture; with letEventsRun the event loop runs every 50 000 records, and
 // a repaint asked for meanwhile starts the replay again.
 void TFquengra::ReplayNow(bool letEventsRun, bool fromPaint) {
+  if (prepared_.valid() && TakePreparedPicture()) {
+    dirty_ = false;
+    canvas_->unsetCursor();
+    if (!fromPaint) canvas_->update();
+    return;
+  }
   replaying_ = true;
   do {
     restartReplay_ = false;

@@ -18,6 +18,8 @@
 //   resized before.
 //   Settings come from p.config through ApplySettings(), called by the constructor and
 //   again after the configuration changed.
+// - A start can replay its first picture ahead, on another thread, while it builds the window
+//   (ReplayAhead, UseFirstPicture).
 // - Drawings are recorded through p.graphic (cad::GraphicState: Header, line, Arc, SetColor,
 //   ...), never painted directly. ClearViewPort() (or p.graphic.ClearViewPort()) repaints:
 //   the replay runs from the event loop, letting events run every 50 000 records, and a
@@ -32,6 +34,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <future>
 #include <memory>
 
 #include "app/program.h"
@@ -42,6 +45,18 @@ class QPrinter;
 namespace kv40::cad {
 
 class GraphicCanvas;
+
+// The first picture of a window still to be built, replayed on a second thread while the
+// window is built (TFquengra::UseFirstPicture).
+struct PreparedReplay;
+using PreparedPicture = std::future<std::shared_ptr<PreparedReplay>>;
+
+// True when g's display list can be replayed ahead: short enough to be replayed at once, and
+// without pauses, which belong on the screen.
+bool CanReplayAhead(const GraphicState& g);
+// Replays g's display list into a picture of the client area the window's first show gives
+// (ResX+1 by ResY+1). Works on its own copy only, so it may run on any thread.
+std::shared_ptr<PreparedReplay> ReplayAhead(GraphicState g);
 
 class TFquengra : public QMainWindow {
   Q_OBJECT
@@ -73,6 +88,11 @@ class TFquengra : public QMainWindow {
   bool Replay();
   // Ends a running replay.
   void CancelReplay();
+  // Hands over a picture being replayed ahead: the next replay waits for it and takes it
+  // instead of replaying, if the client area has its size and the graphic state is still the
+  // one it replayed (the window's own view aside); else it is dropped. No picture (nullptr)
+  // or an invalid future: the next replay replays.
+  void UseFirstPicture(PreparedPicture picture);
   bool IsReplaying() const { return replaying_; }
   // What the client area shows (without the rubber band).
   const QImage& Picture() const { return picture_; }
@@ -105,6 +125,8 @@ class TFquengra : public QMainWindow {
   // RestoreLimit, ResetZoom, ReSetWindow: the double click and printing with "anpassen".
   void BackToWholeDrawing();
   void ReplayNow(bool letEventsRun, bool fromPaint = false);
+  // Takes the picture replayed ahead, when it is still the right one.
+  bool TakePreparedPicture();
   void PaintCanvas(QPainter& painter);
   void DrawImmediate(Extended x, Extended y, bool draw);
 
@@ -120,6 +142,7 @@ class TFquengra : public QMainWindow {
   bool stopReplay_ = false;
   bool restartReplay_ = false;
   QPoint pen_;  // pen position of MoveTo/LineTo, device pixels
+  PreparedPicture prepared_;
 
   bool rubberActive_ = false;
   bool doubleClicked_ = false;

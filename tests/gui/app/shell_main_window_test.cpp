@@ -26,8 +26,10 @@
 #include "app/captions.h"
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "app/drawing_commands.h"
 #include "app/menu_captions.h"
 #include "base/text_file.h"
+#include "cad/production_layout.h"
 #include "calc/driver.h"
 #include "config/config_file.h"
 #include "gui/app/main_window_fixture.h"
@@ -263,6 +265,42 @@ TEST(ShellMainWindow, AFailedEditShowsTheMessageList) {
   EXPECT_EQ(script.shown.size(), 2u);
   EXPECT_TRUE(script.unexpected.empty());
   EXPECT_FALSE(f.t.p.cancel);
+}
+
+// A start draws its picture before it builds the window: in the configured language, which the
+// window then shows from the start, the same picture the window would draw in that language.
+TEST(ShellMainWindow, TheStartPictureComesFirstInTheConfiguredLanguage) {
+  test::GuiApp();
+  test::TempDir dir;
+  test::TestProgram t;
+  QtUi ui{t.p};
+  t.p.ui = &ui;
+  t.p.configDir = t.p.config.tempDir = t.p.dataDir = dir.path().string() + "/";
+  t.p.config.language = kEnglish;
+  model::LoadInputFile(t.p, (kData / "beispiel1.k40").string());
+  t.p.startedWithFile = true;
+  DrawStartPicture(t.p);
+  const std::vector<std::string> drawn = PictureTexts(t.p);
+  Thh w(t.p, ui);
+
+  Window f;
+  f.LoadSample();
+  SetLanguage(f.t.p, *f.w, kEnglish);
+  ShowProductionView(f.t.p, static_cast<int>(cad::ProductionEntry::Tables));
+  const std::vector<std::string> expected = PictureTexts(f.t.p);
+  for (const char* menu : {"mi_file", "mi_View"}) {
+    EXPECT_EQ(w.Menu(menu)->title(), f.w->Menu(menu)->title()) << menu;
+  }
+  EXPECT_EQ(w.Menu("mi_file")->title().toStdString(), "&File");
+  // a term of the connection, from the other vocabulary
+  EXPECT_EQ(w.Action("mi_viewtabellewelle")->text(), f.w->Action("mi_viewtabellewelle")->text());
+  EXPECT_EQ(w.Action("mi_viewtabellewelle")->text().toStdString(), "&Shaft");
+  ASSERT_GT(drawn.size(), 40u);
+  ASSERT_EQ(drawn.size(), expected.size());
+  // all but the status line, which has the time of day
+  EXPECT_EQ(std::vector(drawn.begin(), drawn.end() - 1),
+            std::vector(expected.begin(), expected.end() - 1));
+  EXPECT_FALSE(t.p.cancel);
 }
 
 TEST(ShellMainWindow, KoreanThenFrenchKeepsTheKoreanTerms) {

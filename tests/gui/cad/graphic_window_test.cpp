@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,65 @@ TEST_F(GraphicWindowTest, RubberBandZoomsAndDoubleClickShowsTheWholeDrawing) {
   Mouse(QEvent::MouseButtonPress, {50, 50}, Qt::RightButton);
   QApplication::processEvents();
   EXPECT_EQ(w->Picture(), back);
+}
+
+// The logo with a thick arc and a text in it: pens and fonts for the thread that replays ahead.
+void DrawStart(GraphicState& g) {
+  g.DrawLogo();
+  g.SetColor(14);
+  g.SetLineWidth(3);
+  g.Arc(18, 16, 20, 160, 12);
+  g.SetTextStyle(2, 0, 3, 2);
+  g.OutTextXY(2, 28, "Zähne");
+}
+
+// A window shows the same whether its first picture was replayed ahead on another thread while
+// it was built or not, and keeps the same graphic state: the picture replayed ahead is taken
+// only while the state it replayed and the client area's size are still the window's.
+TEST(GraphicWindow, APictureReplayedAheadIsTakenOnlyWhileItIsRight) {
+  test::GuiApp();
+  struct Case {
+    const char* name;
+    std::function<void(TFquengra&)> meanwhile;  // after the window is built, before it paints
+  };
+  const Case cases[] = {
+      {"nothing changed", [](TFquengra&) {}},
+      {"a line drawn", [](TFquengra& w) { w.Graphic().line(0, 0, 37, 32); }},
+      {"the zoom changed", [](TFquengra& w) { w.processKey(Qt::Key_Plus, Qt::KeypadModifier); }},
+      {"another size", [](TFquengra& w) { w.ClientArea()->resize(201, 151); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestProgram own, ahead;
+    for (auto* t : {&own, &ahead}) {
+      t->p.config.resX = 400;
+      t->p.config.resY = 300;
+    }
+    TFquengra ownWindow(own.p);
+    ownWindow.ClientArea()->resize(401, 301);
+    DrawStart(own.p.graphic);
+    c.meanwhile(ownWindow);
+    ownWindow.ClearViewPort();
+    QApplication::processEvents();
+
+    ahead.p.graphic.ApplyConfig(ahead.p.config);
+    DrawStart(ahead.p.graphic);
+    PreparedPicture picture =
+        std::async(std::launch::async, [g = ahead.p.graphic] { return ReplayAhead(g); });
+    TFquengra aheadWindow(ahead.p);
+    aheadWindow.UseFirstPicture(std::move(picture));
+    aheadWindow.ClientArea()->resize(401, 301);
+    c.meanwhile(aheadWindow);
+    aheadWindow.ClearViewPort();
+    QApplication::processEvents();
+
+    ASSERT_FALSE(ownWindow.Picture().isNull());
+    EXPECT_EQ(aheadWindow.Picture(), ownWindow.Picture());
+    GraphicState a = ahead.p.graphic, b = own.p.graphic;
+    a.view = b.view = nullptr;
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(ahead.p.cancel);
+  }
 }
 
 TEST_F(GraphicWindowTest, AClearedWindowShowsOnlyTheBackground) {
