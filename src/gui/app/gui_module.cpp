@@ -10,7 +10,6 @@
 #include <exception>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -47,11 +46,9 @@ class SecondCore {
     try {
       thread_ = std::thread([this, drawing = drawing_.get_future()]() mutable {
         QFontDatabase::families();
-        std::shared_ptr<cad::PreparedReplay> done;
+        std::shared_ptr<cad::PreparedReplay> done = drawing.get();
         try {
-          if (std::optional<cad::GraphicState> g = drawing.get()) {
-            done = cad::ReplayAhead(std::move(*g));
-          }
+          if (done != nullptr) cad::ReplayAhead(*done);
         } catch (const std::exception&) {
           done = nullptr;  // the window replays for itself
         }
@@ -63,23 +60,24 @@ class SecondCore {
   }
   ~SecondCore() {
     if (!thread_.joinable()) return;
-    if (!handedOver_) drawing_.set_value(std::nullopt);
+    if (!handedOver_) drawing_.set_value(nullptr);
     thread_.join();
   }
   SecondCore(const SecondCore&) = delete;
   SecondCore& operator=(const SecondCore&) = delete;
 
   // The start picture replayed from the graphic state g as it stands (when that can be done
-  // ahead); an invalid future without a thread. Once only.
+  // ahead); an invalid future without a thread. Once only. The blank picture is made here:
+  // this thread will wait for the fonts anyway.
   cad::PreparedPicture ReplayAhead(const cad::GraphicState& g) {
     if (!thread_.joinable() || handedOver_) return {};
     handedOver_ = true;
-    drawing_.set_value(cad::CanReplayAhead(g) ? std::optional<cad::GraphicState>(g) : std::nullopt);
+    drawing_.set_value(cad::BlankPicture(g));
     return picture_.get_future();
   }
 
  private:
-  std::promise<std::optional<cad::GraphicState>> drawing_;
+  std::promise<std::shared_ptr<cad::PreparedReplay>> drawing_;
   std::promise<std::shared_ptr<cad::PreparedReplay>> picture_;
   bool handedOver_ = false;
   std::thread thread_;

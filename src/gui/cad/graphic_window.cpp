@@ -47,27 +47,25 @@ struct PreparedReplay {
   ReplayResult result = ReplayResult::kDone;
 };
 
-bool CanReplayAhead(const GraphicState& g) {
-  if (g.displayList.size() >= kReplayEventInterval) return false;
+std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g) {
+  if (g.displayList.size() >= kReplayEventInterval) return nullptr;
   for (std::size_t i = 0; i < g.displayList.size(); ++i) {
-    if (g.displayList[i].code == RecordCode::kSleep) return false;
+    if (g.displayList[i].code == RecordCode::kSleep) return nullptr;
   }
-  return true;
+  auto r = std::make_shared<PreparedReplay>();
+  r->before = g;
+  r->after = g;
+  r->image = QImage(g.ResX + 1, g.ResY + 1, QImage::Format_RGB32);
+  const Rgb bg = RgbFromColorRef(g.BackgroundColor);
+  r->image.fill(QColor(bg.r, bg.g, bg.b));
+  return r;
 }
 
 // Painting into an image is allowed off the GUI thread.
-std::shared_ptr<PreparedReplay> ReplayAhead(GraphicState g) {
-  auto done = std::make_shared<PreparedReplay>();
-  done->before = g;
-  done->image = QImage(g.ResX + 1, g.ResY + 1, QImage::Format_RGB32);
-  const Rgb bg = RgbFromColorRef(g.BackgroundColor);
-  done->image.fill(QColor(bg.r, bg.g, bg.b));
-  QPainter painter(&done->image);
-  done->painted = g.Frame();
-  done->result = ReplayDisplayList(g, painter, ReplayOptions{}, &done->painted);
-  painter.end();
-  done->after = std::move(g);
-  return done;
+void ReplayAhead(PreparedReplay& r) {
+  QPainter painter(&r.image);
+  r.painted = r.after.Frame();
+  r.result = ReplayDisplayList(r.after, painter, ReplayOptions{}, &r.painted);
 }
 
 // The client area: shows the replayed picture and the rubber band over it.

@@ -19,7 +19,7 @@
 //   Settings come from p.config through ApplySettings(), called by the constructor and
 //   again after the configuration changed.
 // - A start can replay its first picture ahead, on another thread, while it builds the window
-//   (ReplayAhead, UseFirstPicture).
+//   (BlankPicture, ReplayAhead, UseFirstPicture).
 // - Drawings are recorded through p.graphic (cad::GraphicState: Header, line, Arc, SetColor,
 //   ...), never painted directly. ClearViewPort() (or p.graphic.ClearViewPort()) repaints:
 //   the replay runs from the event loop, letting events run every 50 000 records, and a
@@ -51,12 +51,14 @@ class GraphicCanvas;
 struct PreparedReplay;
 using PreparedPicture = std::future<std::shared_ptr<PreparedReplay>>;
 
-// True when g's display list can be replayed ahead: short enough to be replayed at once, and
-// without pauses, which belong on the screen.
-bool CanReplayAhead(const GraphicState& g);
-// Replays g's display list into a picture of the client area the window's first show gives
-// (ResX+1 by ResY+1). Works on its own copy only, so it may run on any thread.
-std::shared_ptr<PreparedReplay> ReplayAhead(GraphicState g);
+// A replay ahead in two steps. BlankPicture copies g and makes the blank picture of the client
+// area the window's first show gives (ResX+1 by ResY+1), where there is time to spare: the
+// memory of a new picture costs as much as the replay's lines. nullptr when g's display list
+// is too long to be replayed at once, or has pauses, which belong on the screen.
+std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g);
+// Replays the display list into the picture; works on its own copies only, so it may run on
+// any thread.
+void ReplayAhead(PreparedReplay& r);
 
 class TFquengra : public QMainWindow {
   Q_OBJECT
