@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "gui/cad/replay.h"
 
@@ -42,6 +43,7 @@ QTransform FitInto(const QWidget& canvas, const GraphicState& g) {
 // mapping), its picture and how it ended.
 struct PreparedReplay {
   GraphicState before, after;
+  std::vector<bool> rest;  // the records still to be drawn; empty: all
   QImage image;
   WorldFrame painted;
   ReplayResult result = ReplayResult::kDone;
@@ -58,6 +60,17 @@ std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g) {
   r->image = QImage(g.ResX + 1, g.ResY + 1, QImage::Format_RGB32);
   const Rgb bg = RgbFromColorRef(g.BackgroundColor);
   r->image.fill(QColor(bg.r, bg.g, bg.b));
+  // what needs no font is drawn at once
+  std::vector<bool> first = RecordsBeforeTheFonts(g);
+  if (std::find(first.begin(), first.end(), true) != first.end()) {
+    GraphicState state = g;
+    QPainter painter(&r->image);
+    ReplayOptions o;
+    o.draws = &first;
+    ReplayDisplayList(state, painter, o);
+    r->rest = std::move(first);
+    r->rest.flip();
+  }
   return r;
 }
 
@@ -65,7 +78,9 @@ std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g) {
 void ReplayAhead(PreparedReplay& r) {
   QPainter painter(&r.image);
   r.painted = r.after.Frame();
-  r.result = ReplayDisplayList(r.after, painter, ReplayOptions{}, &r.painted);
+  ReplayOptions o;
+  if (!r.rest.empty()) o.draws = &r.rest;
+  r.result = ReplayDisplayList(r.after, painter, o, &r.painted);
 }
 
 // The client area: shows the replayed picture and the rubber band over it.

@@ -51,13 +51,13 @@ class GraphicCanvas;
 struct PreparedReplay;
 using PreparedPicture = std::future<std::shared_ptr<PreparedReplay>>;
 
-// A replay ahead in two steps. BlankPicture copies g and makes the blank picture of the client
-// area the window's first show gives (ResX+1 by ResY+1), where there is time to spare: the
-// memory of a new picture costs as much as the replay's lines. nullptr when g's display list
-// is too long to be replayed at once, or has pauses, which belong on the screen.
+// A replay ahead in two steps. BlankPicture copies g, makes the picture of the client area the
+// window's first show gives (ResX+1 by ResY+1) and draws what needs no font into it, where
+// there is time to spare: before the fonts are read. nullptr when g's display list is too
+// long to be replayed at once, or has pauses, which belong on the screen.
 std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g);
-// Replays the display list into the picture; works on its own copies only, so it may run on
-// any thread.
+// Replays the rest of the display list into the picture; works on its own copies only, so it
+// may run on any thread.
 void ReplayAhead(PreparedReplay& r);
 
 class TFquengra : public QMainWindow {

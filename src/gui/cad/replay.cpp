@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -75,7 +76,7 @@ class Replayer {
   }
   void SetPen() { painter_.setPen(pen_); }
   void Border();
-  bool Step(const RecordView& r);
+  bool Step(const RecordView& r, bool draw);
   void Arc(const RecordView& r);
 
   GraphicState& g_;
@@ -121,7 +122,9 @@ ReplayResult Replayer::Run() {
       }
       if (i >= g_.displayList.size()) break;
     }
-    if (!Step(g_.displayList[i])) return ReplayResult::kBadWindow;
+    if (!Step(g_.displayList[i], o_.draws == nullptr || (*o_.draws)[i])) {
+      return ReplayResult::kBadWindow;
+    }
   }
   Flush();
   return ReplayResult::kDone;
@@ -139,10 +142,10 @@ void Replayer::Border() {
   painter_.drawLines(frame, 4);
 }
 
-bool Replayer::Step(const RecordView& r) {
+bool Replayer::Step(const RecordView& r, bool draw) {
   const auto& v = r.v;
   if (r.code == RecordCode::kLine) {
-    lines_.emplace_back(Map(v[0], v[1]), Map(v[2], v[3]));
+    if (draw) lines_.emplace_back(Map(v[0], v[1]), Map(v[2], v[3]));
     if (framePending_ && painted_ != nullptr) *painted_ = g_.Frame();
     framePending_ = false;
     return true;
@@ -154,23 +157,25 @@ bool Replayer::Step(const RecordView& r) {
       break;
     case RecordCode::kLineTo: {
       const QPoint p = Map(v[0], v[1]);
-      painter_.drawLine(cursor_, p);
+      if (draw) painter_.drawLine(cursor_, p);
       cursor_ = p;
       break;
     }
     case RecordCode::kCircle: {
+      if (!draw) break;
       painter_.setBrush(Qt::NoBrush);
       const QPoint tl = Map(v[0] - v[2], v[1] + v[2]), br = Map(v[0] + v[2], v[1] - v[2]);
       painter_.drawEllipse(QRect(tl.x(), tl.y(), br.x() - tl.x(), br.y() - tl.y()));
       break;
     }
     case RecordCode::kArc:
-      Arc(r);
+      if (draw) Arc(r);
       break;
     case RecordCode::kText:
-      DrawRecordText(painter_, g_, m_, text_, pass_, v[0], v[1], r.text);
+      if (draw) DrawRecordText(painter_, g_, m_, text_, pass_, v[0], v[1], r.text);
       break;
     case RecordCode::kSolid: {
+      if (!draw) break;
       painter_.setBrush(fill_);
       const QPoint pts[] = {Map(v[0], v[1]), Map(v[2], v[3]), Map(v[4], v[5]), Map(v[6], v[7])};
       painter_.drawPolygon(pts, 4);
@@ -188,9 +193,7 @@ bool Replayer::Step(const RecordView& r) {
       break;
     }
     case RecordCode::kTextStyle:
-      text_.height = v[0] * 1.6 * static_cast<double>(g_.TextHeightFactor);
-      text_.width = v[1] * 1.1 * static_cast<double>(g_.TextWidthFactor);
-      text_.angle = v[3];
+      text_.Take(g_, r);
       break;
     case RecordCode::kWindow:
       if (!g_.ApplyWindowRecord(r)) return false;
@@ -237,6 +240,92 @@ void Replayer::Arc(const RecordView& r) {
 }
 
 }  // namespace
+
+std::vector<bool> RecordsBeforeTheFonts(GraphicState g) {
+  const std::size_t n = g.displayList.size();
+  std::vector<bool> first(n, false);
+  // where every drawing record may colour pixels, in the order of the list
+  struct Reach {
+    std::size_t record;
+    QRect box;
+    bool text;
+  };
+  std::vector<Reach> reach;
+  g.BeginReplay();
+  DeviceMapping m = g.ScreenMapping();
+  TextState text;
+  int width = 1;
+  QPoint cursor;
+  const auto map = [&m](double x, double y) { return QPoint(m.X(x), m.Y(y)); };
+  const auto add = [&](std::size_t i, QPoint a, QPoint b, bool isText = false) {
+    const int pad = width + 2;  // wide pens and square caps
+    reach.push_back({i, QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad), isText});
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const RecordView r = g.displayList[i];
+    const auto& v = r.v;
+    switch (r.code) {
+      case RecordCode::kLine:
+        add(i, map(v[0], v[1]), map(v[2], v[3]));
+        break;
+      case RecordCode::kMoveTo:
+        cursor = map(v[0], v[1]);
+        break;
+      case RecordCode::kLineTo:
+        add(i, cursor, map(v[0], v[1]));
+        cursor = map(v[0], v[1]);
+        break;
+      case RecordCode::kCircle:
+        add(i, map(v[0] - v[2], v[1] + v[2]), map(v[0] + v[2], v[1] - v[2]));
+        break;
+      case RecordCode::kArc:
+        add(i, map(v[0], v[1]), map(v[2], v[3]));
+        break;
+      case RecordCode::kText:
+        reach.push_back({i, TextReach(m, text, v[0], v[1], r.text), true});
+        break;
+      case RecordCode::kSolid: {
+        const QPolygon corners(
+            {map(v[0], v[1]), map(v[2], v[3]), map(v[4], v[5]), map(v[6], v[7])});
+        const QRect box = corners.boundingRect();
+        add(i, box.topLeft(), box.bottomRight());
+        break;
+      }
+      case RecordCode::kTextStyle:
+        text.Take(g, r);
+        break;
+      case RecordCode::kWindow:
+        if (!g.ApplyWindowRecord(r)) return std::vector<bool>(n, false);
+        m = g.ScreenMapping();
+        break;
+      case RecordCode::kLineWidth:
+        width = std::max(1, static_cast<int>(v[0]));
+        break;
+      case RecordCode::kColor:
+      case RecordCode::kLineStyle:
+      case RecordCode::kSleep:
+        break;
+    }
+  }
+  // A text goes after the records that follow it when none of them comes near it; the first
+  // text that cannot, and all after it, keep their place. The comparisons are bounded: a
+  // list with many texts and records keeps its order from there on.
+  std::size_t until = n;
+  std::size_t budget = 4'000'000;
+  for (std::size_t k = 0; k < reach.size() && until == n; ++k) {
+    if (!reach[k].text) continue;
+    for (std::size_t j = k + 1; j < reach.size(); ++j) {
+      if (budget-- == 0 || (!reach[j].text && reach[j].box.intersects(reach[k].box))) {
+        until = reach[k].record;
+        break;
+      }
+    }
+  }
+  for (const Reach& r : reach) {
+    if (r.record < until && !r.text) first[r.record] = true;
+  }
+  return first;
+}
 
 ReplayResult ReplayDisplayList(GraphicState& g, QPainter& painter, const ReplayOptions& options,
                                WorldFrame* painted) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
 
@@ -45,25 +46,42 @@ QFont MakeFont(const GraphicState& g, int cellHeight, int charWidth) {
   return font;
 }
 
+// The point the text is drawn from: its upper left corner, in world units.
+QPointF TextOrigin(const TextState& t, double x, double y) {
+  // the record's point is the lower left corner; the text is placed by its upper left one
+  const double h = t.height;
+  if (t.angle == 0) return {x, y + 0.75 * h};
+  return {x - std::sin(t.angle * kDegToRad) * 0.7 * h,
+          y + std::cos(t.angle * kDegToRad) * 0.75 * h};
+}
+
 }  // namespace
+
+QRect TextReach(const DeviceMapping& m, const TextState& t, double x, double y,
+                std::string_view text) {
+  const QPointF o = TextOrigin(t, x, y);
+  const QPoint at(m.X(o.x()), m.Y(o.y()));
+  const int cell = std::max(1, std::abs(m.LengthY(t.height)));
+  const int wide = std::max(cell, std::abs(m.LengthX(t.width)));
+  const int run = 4 * wide * (static_cast<int>(std::min<std::size_t>(text.size(), 10000)) + 1);
+  if (t.angle == 0)
+    return QRect(QPoint(at.x() - 2 * cell, at.y() - 2 * cell),
+                 QPoint(at.x() + run + 2 * cell, at.y() + 4 * cell));
+  const int r = run + 4 * cell;  // any direction
+  return QRect(QPoint(at.x() - r, at.y() - r), QPoint(at.x() + r, at.y() + r));
+}
 
 void DrawRecordText(QPainter& painter, const GraphicState& g, const DeviceMapping& m,
                     const TextState& t, const PassColors& pass, double x, double y,
                     std::string_view text) {
   if (text.empty()) return;
   const QFont font = MakeFont(g, std::abs(m.LengthY(t.height)), std::abs(m.LengthX(t.width)));
-  // the record's point is the lower left corner; the text is placed by its upper left one
-  const double h = t.height;
-  double px = x, py = y + 0.75 * h;
-  if (t.angle != 0) {
-    px = x - std::sin(t.angle * kDegToRad) * 0.7 * h;
-    py = y + std::cos(t.angle * kDegToRad) * 0.75 * h;
-  }
+  const QPointF o = TextOrigin(t, x, y);
   const Rgb c = TextColor(pass, t.color);
   painter.save();
   painter.setFont(font);
   painter.setPen(QColor(c.r, c.g, c.b));
-  painter.translate(m.X(px), m.Y(py));
+  painter.translate(m.X(o.x()), m.Y(o.y()));
   if (t.angle != 0) painter.rotate(-t.angle);
   painter.drawText(QPointF(0, QFontMetricsF(font).ascent()),
                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +246,80 @@ TEST(GraphicReplay, ABadWindowRecordStopsTheReplay) {
   const QImage image = Replayed(g, {}, &result);
   EXPECT_EQ(result, ReplayResult::kBadWindow);
   EXPECT_EQ(Extent(image, QColor(255, 0, 0)), QRect());
+}
+
+// What needs no font is replayed first, the rest after in its order: the same picture as one
+// replay. A text goes after the records that follow it only when none of them comes near it.
+TEST(GraphicReplay, WhatNeedsNoFontFirstThenTheRestGivesTheSamePicture) {
+  const QString family = TestFontFamily();
+  ASSERT_FALSE(family.isEmpty()) << kTestFontFile << " (Debian package fonts-dejavu-core)";
+  const auto text = [&](GraphicState& g, double x, double y) {
+    g.GraphFontName = family.toStdString();
+    g.SetColor(12);
+    g.SetTextStyle(2, 0, 4, 3);
+    g.OutTextXY(x, y, "Zähne");
+  };
+  const auto thick = [](GraphicState& g, double x1, double y1, double x2, double y2) {
+    g.SetColor(10);
+    g.SetLineWidth(3);
+    g.line(x1, y1, x2, y2);
+    g.Arc((x1 + x2) / 2, (y1 + y2) / 2, 0, 180, 8);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(GraphicState&)> draw;
+    std::vector<std::size_t> first;  // the drawing records that go first
+  };
+  // records: 0 window; text: 1 colour, 2 style, 3 text; thick: colour, width, line, arc
+  const Case cases[] = {
+      {"lines only", [&](GraphicState& g) { thick(g, 20, 50, 180, 50); }, {3, 4}},
+      {"a text far from the lines after it",
+       [&](GraphicState& g) {
+         text(g, 5, 5);
+         thick(g, 20, 60, 180, 60);
+       },
+       {6, 7}},
+      {"a text a later line crosses",
+       [&](GraphicState& g) {
+         thick(g, 20, 60, 180, 60);
+         text(g, 5, 5);
+         thick(g, 0, 0, 60, 12);
+       },
+       {3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GraphicState g = PixelWorld();
+    c.draw(g);
+    const std::vector<bool> first = RecordsBeforeTheFonts(g);
+    ASSERT_EQ(first.size(), g.displayList.size());
+    std::vector<std::size_t> marked;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      if (first[i]) marked.push_back(i);
+    }
+    EXPECT_EQ(marked, c.first);
+
+    GraphicState once = g, twice = g;
+    const QImage expected = Replayed(once);
+    QImage image(g.ResX, g.ResY, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ReplayOptions o;
+    o.draws = &first;
+    GraphicState early = g;
+    ReplayDisplayList(early, painter, o);
+    std::vector<bool> rest = first;
+    rest.flip();
+    o.draws = &rest;
+    ReplayDisplayList(twice, painter, o);
+    painter.end();
+    EXPECT_EQ(image, expected);
+    EXPECT_TRUE(twice == once);  // the same window, pen and text state after it
+  }
+  GraphicState bad;
+  EXPECT_FALSE(bad.SetWindow(false, false, 0, 0, 1, 1, 0, 0, 0, 0));
+  bad.line(0, 0, 1, 1);
+  EXPECT_EQ(RecordsBeforeTheFonts(bad), std::vector<bool>(bad.displayList.size(), false));
 }
 
 }  // namespace
