@@ -122,7 +122,8 @@ ReplayResult Replayer::Run() {
       }
       if (i >= g_.displayList.size()) break;
     }
-    if (!Step(g_.displayList[i], o_.draws == nullptr || (*o_.draws)[i])) {
+    const bool draw = o_.draws == nullptr || (i < o_.draws->size() && (*o_.draws)[i]);
+    if (!Step(g_.displayList[i], draw)) {
       return ReplayResult::kBadWindow;
     }
   }
@@ -299,7 +300,7 @@ std::vector<bool> RecordsBeforeTheFonts(GraphicState g) {
         m = g.ScreenMapping();
         break;
       case RecordCode::kLineWidth:
-        width = std::max(1, static_cast<int>(v[0]));
+        width = v[0] >= 1 ? static_cast<int>(std::min(v[0], 1000.0)) : 1;  // a pad, not the pen
         break;
       case RecordCode::kColor:
       case RecordCode::kLineStyle:

@@ -60,15 +60,20 @@ QPointF TextOrigin(const TextState& t, double x, double y) {
 QRect TextReach(const DeviceMapping& m, const TextState& t, double x, double y,
                 std::string_view text) {
   const QPointF o = TextOrigin(t, x, y);
-  const QPoint at(m.X(o.x()), m.Y(o.y()));
-  const int cell = std::max(1, std::abs(m.LengthY(t.height)));
-  const int wide = std::max(cell, std::abs(m.LengthX(t.width)));
-  const int run = 4 * wide * (static_cast<int>(std::min<std::size_t>(text.size(), 10000)) + 1);
+  const double ax = m.X(o.x()), ay = m.Y(o.y());
+  const double cell = std::max(1, std::abs(m.LengthY(t.height)));
+  const double wide = std::max(cell, static_cast<double>(std::abs(m.LengthX(t.width))));
+  const double run = 4 * wide * (static_cast<double>(text.size()) + 1);
+  // far enough for every picture, and no overflow in the rectangle's arithmetic
+  const auto at = [](double px, double py) {
+    constexpr double kFar = 1 << 28;
+    return QPoint(static_cast<int>(std::clamp(px, -kFar, kFar)),
+                  static_cast<int>(std::clamp(py, -kFar, kFar)));
+  };
   if (t.angle == 0)
-    return QRect(QPoint(at.x() - 2 * cell, at.y() - 2 * cell),
-                 QPoint(at.x() + run + 2 * cell, at.y() + 4 * cell));
-  const int r = run + 4 * cell;  // any direction
-  return QRect(QPoint(at.x() - r, at.y() - r), QPoint(at.x() + r, at.y() + r));
+    return QRect(at(ax - 2 * cell, ay - 2 * cell), at(ax + run + 2 * cell, ay + 4 * cell));
+  const double r = run + 4 * cell;  // any direction
+  return QRect(at(ax - r, ay - r), at(ax + r, ay + r));
 }
 
 void DrawRecordText(QPainter& painter, const GraphicState& g, const DeviceMapping& m,

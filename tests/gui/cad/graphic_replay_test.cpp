@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRect>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -253,11 +254,12 @@ TEST(GraphicReplay, ABadWindowRecordStopsTheReplay) {
 TEST(GraphicReplay, WhatNeedsNoFontFirstThenTheRestGivesTheSamePicture) {
   const QString family = TestFontFamily();
   ASSERT_FALSE(family.isEmpty()) << kTestFontFile << " (Debian package fonts-dejavu-core)";
-  const auto text = [&](GraphicState& g, double x, double y) {
+  const auto text = [&](GraphicState& g, double x, double y, double height = 4,
+                        const std::string& words = "Zähne") {
     g.GraphFontName = family.toStdString();
     g.SetColor(12);
-    g.SetTextStyle(2, 0, 4, 3);
-    g.OutTextXY(x, y, "Zähne");
+    g.SetTextStyle(2, 0, height, 3);
+    g.OutTextXY(x, y, words);
   };
   const auto thick = [](GraphicState& g, double x1, double y1, double x2, double y2) {
     g.SetColor(10);
@@ -284,6 +286,13 @@ TEST(GraphicReplay, WhatNeedsNoFontFirstThenTheRestGivesTheSamePicture) {
          thick(g, 20, 60, 180, 60);
          text(g, 5, 5);
          thick(g, 0, 0, 60, 12);
+       },
+       {3, 4}},
+      {"a text of an enormous style, far off",
+       [&](GraphicState& g) {
+         thick(g, 20, 60, 180, 60);
+         text(g, -1e9, -1e9, 1e9, std::string(60, 'W'));
+         thick(g, 20, 30, 180, 30);
        },
        {3, 4}},
   };
