@@ -33,15 +33,16 @@ QFont MakeFont(const GraphicState& g, int cellHeight, int charWidth) {
   font.setPixelSize(cellHeight);
   const QFontMetricsF first(font);
   const double cell = first.height();
-  const int size = cell > 0
-                       ? std::max(1, static_cast<int>(std::lround(cellHeight * cellHeight / cell)))
-                       : cellHeight;
+  // in floating point: a cell may be millions of pixels high when a drawing is zoomed far in
+  const double height = cellHeight;
+  const double want = cell > 0 ? height * height / cell : height;
+  const int size = static_cast<int>(std::lround(std::clamp(want, 1.0, 4 * height)));
   font.setPixelSize(size);
   if (charWidth > 0) {
-    const double average = first.averageCharWidth() * size / cellHeight;
+    const double average = first.averageCharWidth() * size / height;
     if (average > 0)
       font.setStretch(
-          std::clamp(static_cast<int>(std::lround(100 * charWidth / average)), 1, 4000));
+          static_cast<int>(std::lround(std::clamp(100.0 * charWidth / average, 1.0, 4000.0))));
   }
   return font;
 }
