@@ -296,10 +296,7 @@ TEST(ShellMainWindow, TheStartPictureComesFirstInTheConfiguredLanguage) {
   EXPECT_EQ(w.Action("mi_viewtabellewelle")->text(), f.w->Action("mi_viewtabellewelle")->text());
   EXPECT_EQ(w.Action("mi_viewtabellewelle")->text().toStdString(), "&Shaft");
   ASSERT_GT(drawn.size(), 40u);
-  ASSERT_EQ(drawn.size(), expected.size());
-  // all but the status line, which has the time of day
-  EXPECT_EQ(std::vector(drawn.begin(), drawn.end() - 1),
-            std::vector(expected.begin(), expected.end() - 1));
+  EXPECT_EQ(drawn, expected);  // the status line's time too: both programs run on a fixed clock
   EXPECT_FALSE(t.p.cancel);
 }
 
