@@ -48,7 +48,7 @@ class SecondCore {
         QFontDatabase::families();
         std::shared_ptr<cad::PreparedReplay> done = drawing.get();
         try {
-          if (done != nullptr) cad::ReplayAhead(*done);
+          if (done != nullptr) cad::FinishReplayAhead(*done);
         } catch (const std::exception&) {
           done = nullptr;  // the window replays for itself
         }
@@ -67,12 +67,12 @@ class SecondCore {
   SecondCore& operator=(const SecondCore&) = delete;
 
   // The start picture replayed from the graphic state g as it stands (when that can be done
-  // ahead); an invalid future without a thread. Once only. The blank picture is made here:
+  // ahead); an invalid future without a thread. Once only. What needs no font is drawn here:
   // this thread will wait for the fonts anyway.
   cad::PreparedPicture ReplayAhead(const cad::GraphicState& g) {
     if (!thread_.joinable() || handedOver_) return {};
     handedOver_ = true;
-    drawing_.set_value(cad::BlankPicture(g));
+    drawing_.set_value(cad::StartReplayAhead(g));
     return picture_.get_future();
   }
 

@@ -24,6 +24,7 @@
 #include "cad/kernel.h"
 #include "cad/message_picture.h"
 #include "cad/production_layout.h"
+#include "cad/quengraf.h"
 #include "gui/app/animation_dialog.h"
 #include "gui/app/program_icon.h"
 #include "gui/app/progress_window.h"
@@ -84,8 +85,7 @@ void DrawStartPicture(Program& p) {
   } else if (p.startedWithFile) {
     ShowProductionView(p, static_cast<int>(cad::ProductionEntry::Tables));
   } else if (!ShowDefaultView(p)) {
-    p.graphic.Clear();
-    if (!p.graphic.DrawLogo()) p.cancel = true;
+    cad::DrawLogo(p);
   }
 }
 

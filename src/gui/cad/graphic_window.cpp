@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/quengraf.h"
 #include "gui/cad/replay.h"
 
 namespace kv40::cad {
@@ -37,6 +38,12 @@ QTransform FitInto(const QWidget& canvas, const GraphicState& g) {
   return t;
 }
 
+// The configured background, which every picture starts from.
+QColor Background(const GraphicState& g) {
+  const Rgb bg = RgbFromColorRef(g.BackgroundColor);
+  return QColor(bg.r, bg.g, bg.b);
+}
+
 }  // namespace
 
 // The state the replay started from, the state it left behind (window records change the
@@ -49,7 +56,7 @@ struct PreparedReplay {
   ReplayResult result = ReplayResult::kDone;
 };
 
-std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g) {
+std::shared_ptr<PreparedReplay> StartReplayAhead(const GraphicState& g) {
   if (g.displayList.size() >= kReplayEventInterval) return nullptr;
   for (std::size_t i = 0; i < g.displayList.size(); ++i) {
     if (g.displayList[i].code == RecordCode::kSleep) return nullptr;
@@ -58,8 +65,7 @@ std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g) {
   r->before = g;
   r->after = g;
   r->image = QImage(g.ResX + 1, g.ResY + 1, QImage::Format_RGB32);
-  const Rgb bg = RgbFromColorRef(g.BackgroundColor);
-  r->image.fill(QColor(bg.r, bg.g, bg.b));
+  r->image.fill(Background(g));
   // what needs no font is drawn at once
   std::vector<bool> first = RecordsBeforeTheFonts(g);
   if (std::find(first.begin(), first.end(), true) != first.end()) {
@@ -75,7 +81,7 @@ std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g) {
 }
 
 // Painting into an image is allowed off the GUI thread.
-void ReplayAhead(PreparedReplay& r) {
+void FinishReplayAhead(PreparedReplay& r) {
   QPainter painter(&r.image);
   r.painted = r.after.Frame();
   ReplayOptions o;
@@ -189,9 +195,7 @@ void TFquengra::ClearViewPort() {
 }
 
 void TFquengra::DrawLogo() {
-  p_.graphic.Clear();
-  if (!p_.graphic.DrawLogo()) p_.cancel = true;
-  ClearViewPort();
+  cad::DrawLogo(p_);
 }
 
 void TFquengra::ScheduleReplay() {
@@ -229,6 +233,7 @@ bool TFquengra::TakePreparedPicture() {
   p_.graphic.view = view;
   picture_ = std::move(done->image);
   painted_ = done->painted;
+  dirty_ = false;
   if (done->result == ReplayResult::kBadWindow) p_.cancel = true;
   return true;
 }
@@ -237,15 +242,15 @@ void TFquengra::CancelReplay() {
   if (replaying_) stopReplay_ = true;
 }
 
-// Replays into the picture; with letEventsRun the event loop runs every 50 000 records, and
-// a repaint asked for meanwhile starts the replay again.
 void TFquengra::ReplayNow(bool letEventsRun, bool fromPaint) {
-  if (prepared_.valid() && TakePreparedPicture()) {
-    dirty_ = false;
-    canvas_->unsetCursor();
-    if (!fromPaint) canvas_->update();
-    return;
-  }
+  if (!prepared_.valid() || !TakePreparedPicture()) ReplayIntoPicture(letEventsRun);
+  canvas_->unsetCursor();
+  if (!fromPaint) canvas_->update();
+}
+
+// With letEventsRun the event loop runs every 50 000 records, and a repaint asked for meanwhile
+// starts the replay again.
+void TFquengra::ReplayIntoPicture(bool letEventsRun) {
   replaying_ = true;
   do {
     restartReplay_ = false;
@@ -253,8 +258,7 @@ void TFquengra::ReplayNow(bool letEventsRun, bool fromPaint) {
     dirty_ = false;
     const QSize size = canvas_->size().expandedTo(QSize(1, 1));
     if (picture_.size() != size) picture_ = QImage(size, QImage::Format_RGB32);
-    const Rgb bg = RgbFromColorRef(p_.graphic.BackgroundColor);
-    picture_.fill(QColor(bg.r, bg.g, bg.b));
+    picture_.fill(Background(p_.graphic));
     QPainter painter(&picture_);
     painter.setTransform(FitInto(*canvas_, p_.graphic));
     ReplayOptions o;
@@ -271,8 +275,6 @@ void TFquengra::ReplayNow(bool letEventsRun, bool fromPaint) {
     if (result == ReplayResult::kCancelled && !restartReplay_) dirty_ = true;
   } while (restartReplay_ && !stopReplay_);
   replaying_ = false;
-  canvas_->unsetCursor();
-  if (!fromPaint) canvas_->update();
 }
 
 void TFquengra::PaintCanvas(QPainter& painter) {
@@ -282,8 +284,7 @@ void TFquengra::PaintCanvas(QPainter& painter) {
     ReplayNow(false, true);
   }
   if (picture_.isNull()) {
-    const Rgb bg = RgbFromColorRef(p_.graphic.BackgroundColor);
-    painter.fillRect(canvas_->rect(), QColor(bg.r, bg.g, bg.b));
+    painter.fillRect(canvas_->rect(), Background(p_.graphic));
   } else {
     painter.drawImage(0, 0, picture_);
   }

@@ -19,7 +19,7 @@
 //   Settings come from p.config through ApplySettings(), called by the constructor and
 //   again after the configuration changed.
 // - A start can replay its first picture ahead, on another thread, while it builds the window
-//   (BlankPicture, ReplayAhead, UseFirstPicture).
+//   (StartReplayAhead, FinishReplayAhead, UseFirstPicture).
 // - Drawings are recorded through p.graphic (cad::GraphicState: Header, line, Arc, SetColor,
 //   ...), never painted directly. ClearViewPort() (or p.graphic.ClearViewPort()) repaints:
 //   the replay runs from the event loop, letting events run every 50 000 records, and a
@@ -51,14 +51,14 @@ class GraphicCanvas;
 struct PreparedReplay;
 using PreparedPicture = std::future<std::shared_ptr<PreparedReplay>>;
 
-// A replay ahead in two steps. BlankPicture copies g, makes the picture of the client area the
+// A replay ahead in two steps. StartReplayAhead copies g, makes the picture of the client area the
 // window's first show gives (ResX+1 by ResY+1) and draws what needs no font into it, where
 // there is time to spare: before the fonts are read. nullptr when g's display list is too
 // long to be replayed at once, or has pauses, which belong on the screen.
-std::shared_ptr<PreparedReplay> BlankPicture(const GraphicState& g);
+std::shared_ptr<PreparedReplay> StartReplayAhead(const GraphicState& g);
 // Replays the rest of the display list into the picture; works on its own copies only, so it
 // may run on any thread.
-void ReplayAhead(PreparedReplay& r);
+void FinishReplayAhead(PreparedReplay& r);
 
 class TFquengra : public QMainWindow {
   Q_OBJECT
@@ -126,7 +126,9 @@ class TFquengra : public QMainWindow {
   void ScheduleReplay();
   // RestoreLimit, ResetZoom, ReSetWindow: the double click and printing with "anpassen".
   void BackToWholeDrawing();
+  // Takes the picture replayed ahead, or replays into the picture; then repaints.
   void ReplayNow(bool letEventsRun, bool fromPaint = false);
+  void ReplayIntoPicture(bool letEventsRun);
   // Takes the picture replayed ahead, when it is still the right one.
   bool TakePreparedPicture();
   void PaintCanvas(QPainter& painter);

@@ -242,10 +242,11 @@ TEST(GraphicWindow, APictureReplayedAheadIsTakenOnlyWhileItIsRight) {
 
     ahead.p.graphic.ApplyConfig(ahead.p.config);
     DrawStart(ahead.p.graphic);
-    PreparedPicture picture = std::async(std::launch::async, [r = BlankPicture(ahead.p.graphic)] {
-      ReplayAhead(*r);
-      return r;
-    });
+    PreparedPicture picture =
+        std::async(std::launch::async, [r = StartReplayAhead(ahead.p.graphic)] {
+          FinishReplayAhead(*r);
+          return r;
+        });
     TFquengra aheadWindow(ahead.p);
     aheadWindow.UseFirstPicture(std::move(picture));
     aheadWindow.ClientArea()->resize(401, 301);
